@@ -1,0 +1,58 @@
+// A horizontal page view: pages side by side, clipped to the view, with a dot indicator. A horizontal
+// drag past a small threshold scrolls the pages (and cancels a child button's tap); on release it
+// snaps to the nearest page, or the next one on a fling.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "layout.h"
+
+namespace eng {
+
+class PageView : public Layout {
+public:
+    static std::unique_ptr<PageView> create();
+    void addPage(std::unique_ptr<Layout> page);
+    std::size_t pageCount() const;
+    Layout* page(std::size_t i) const;
+    void setCurrentPage(std::size_t i);                 // at once
+    void scrollToPage(std::size_t i, float seconds);    // animated; becomes the current page
+    std::size_t currentPage() const { return current_; }
+    float scrollOffset() const { return offset_; }      // x of the pages' strip (0 shows page 0)
+
+    void setIndicatorEnabled(bool on) { indicator_ = on; }
+    bool indicatorEnabled() const { return indicator_; }
+    // The indicator's place relative to its default (centred, near the bottom edge).
+    void setIndicatorOffset(Vec2 offset) { indicatorOffset_ = offset; }
+    Vec2 indicatorOffset() const { return indicatorOffset_; }
+    void setIndicatorColors(Color3B dots, Color3B current) { dotColor_ = dots; currentDotColor_ = current; }
+    Color3B indicatorDotColor() const { return dotColor_; }
+    Color3B indicatorCurrentColor() const { return currentDotColor_; }
+    Vec2 indicatorDotPosition(std::size_t i) const;  // in the view's space
+
+    void step(double dt) override;
+    void draw(Renderer& renderer, const Affine& world) override;
+
+protected:
+    bool onTouchBegan(Touch& touch) override;
+    void onTouchMoved(Touch& touch) override;
+    void onTouchEnded(Touch& touch) override;
+
+private:
+    void layoutPages();
+    std::vector<Layout*> pages_;
+    Node* strip_ = nullptr;
+    std::size_t current_ = 0;
+    float offset_ = 0;
+    bool indicator_ = false;
+    Vec2 indicatorOffset_;
+    Color3B dotColor_{0, 0, 0}, currentDotColor_{255, 255, 255};
+    bool dragging_ = false;
+    Vec2 touchStart_;
+    float offsetAtTouch_ = 0;
+    double scrollFrom_ = 0, scrollTo_ = 0, scrollTime_ = 0, scrollDuration_ = 0;
+    bool scrolling_ = false;
+};
+
+}  // namespace eng

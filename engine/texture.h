@@ -1,0 +1,62 @@
+// Pictures by file name. A picture's size comes from its PNG in resources/ when there is one, else from
+// the pictures manifest; an unknown name gets one warning and a small marked placeholder. Textures are
+// shared by the sprites that show them; purging drops those no sprite uses.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "geometry.h"
+
+namespace eng {
+
+// How a placeholder (a picture with no PNG) is drawn: a shape in a colour, with the name written on it.
+struct PlaceholderLook {
+    std::string shape = "rect";  // "rect", "round", "ellipse", "frame", "text"
+    Color4B color{200, 200, 200, 255};
+};
+
+struct Texture {
+    std::string name;
+    int width = 0, height = 0;
+    bool fromFile = false;        // a real PNG under resources/ (pixels may be loaded by a back end)
+    std::string path;             // its path when fromFile
+    bool known = true;            // false: the name is in neither resources/ nor the manifest
+    PlaceholderLook look;
+    std::shared_ptr<void> backendData;  // a back end's own texture object, created lazily
+    Size size() const { return {float(width), float(height)}; }
+};
+
+// Where picture sizes come from: the pictures manifest and the PNG headers under resources/.
+struct PictureInfo {
+    int width = 0, height = 0;
+    bool fromFile = false;
+    std::string path;
+    PlaceholderLook look;
+};
+using PictureResolver = std::function<std::optional<PictureInfo>(const std::string& name)>;
+
+class TextureCache {
+public:
+    std::shared_ptr<Texture> get(const std::string& name);
+    void setResolver(PictureResolver resolver) { resolver_ = std::move(resolver); }
+    // Fixture sizes for tests; they win over the resolver.
+    void define(const std::string& name, int width, int height);
+    // Drops the cached pictures that no node uses any more; returns how many were dropped.
+    std::size_t purgeUnused();
+    std::size_t cachedCount() const { return cache_.size(); }
+    const std::set<std::string>& missing() const { return missing_; }  // names warned about
+
+private:
+    std::map<std::string, std::shared_ptr<Texture>> cache_;
+    std::map<std::string, std::pair<int, int>> defined_;
+    std::set<std::string> missing_;
+    PictureResolver resolver_;
+};
+
+}  // namespace eng
