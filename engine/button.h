@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "sprite.h"
-#include "widget.h"
+#include "engine/sprite.h"
+#include "engine/widget.h"
 
 namespace eng {
 

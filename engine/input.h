@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "geometry.h"
+#include "engine/geometry.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "widget.h"
+#include "engine/widget.h"
 
 namespace eng {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry.h"
-#include "input.h"
+#include "engine/geometry.h"
+#include "engine/input.h"
 
 namespace eng {
 

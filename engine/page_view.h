@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "layout.h"
+#include "engine/layout.h"
 
 namespace eng {
 

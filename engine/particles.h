@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "node.h"
-#include "texture.h"
+#include "engine/node.h"
+#include "engine/texture.h"
 
 namespace eng {
 

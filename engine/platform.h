@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "geometry.h"
+#include "engine/geometry.h"
 
 namespace eng {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry.h"
-#include "texture.h"
+#include "engine/geometry.h"
+#include "engine/texture.h"
 
 namespace eng {
 

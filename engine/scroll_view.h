@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "layout.h"
+#include "engine/layout.h"
 
 namespace eng {
 

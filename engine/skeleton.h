@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "node.h"
+#include "engine/node.h"
 
 namespace eng {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "node.h"
-#include "texture.h"
+#include "engine/node.h"
+#include "engine/texture.h"
 
 namespace eng {
 

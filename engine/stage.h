@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "audio.h"
-#include "geometry.h"
-#include "layer.h"
-#include "platform.h"
-#include "random.h"
-#include "renderer.h"
-#include "texture.h"
+#include "engine/audio.h"
+#include "engine/geometry.h"
+#include "engine/layer.h"
+#include "engine/platform.h"
+#include "engine/random.h"
+#include "engine/renderer.h"
+#include "engine/texture.h"
 
 namespace eng {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry.h"
+#include "engine/geometry.h"
 
 namespace eng {
 

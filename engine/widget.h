@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "node.h"
+#include "engine/node.h"
 
 namespace eng {
 
