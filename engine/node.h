@@ -142,8 +142,8 @@ public:
     // Depth first: children with z < 0, own content, the rest; hidden nodes skip their subtree.
     virtual void visit(Renderer& renderer, const Affine& parentWorld);
 
-    // Engine bookkeeping (not for game code).
-    void adopt(std::unique_ptr<Node> child, int z, int tag);
+    // Engine bookkeeping (not for game code). Virtual so a container may hand children to an inner node.
+    virtual void adopt(std::unique_ptr<Node> child, int z, int tag);
     std::unique_ptr<Node> detach(Node* child);
     void cleanup();  // stops actions and schedules of this node and its subtree
 
