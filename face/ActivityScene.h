@@ -1,0 +1,354 @@
+// The activity-scene frame: everything the thirteen activity scenes (and, in part, the dress-up) share.
+//
+// How a scene uses it:
+//   class BoyThing : public ActivityScene {
+//   public:
+//       static eng::ScenePtr createScene() { return MakeScene<BoyThing>("BoyThing"); }
+//       BoyThing() : ActivityScene("BoyThing") {}
+//       void ShowIndication(int n) override;            // arms step n: target, markers, hint, state 0
+//   protected:
+//       void Build() override;                          // background, salon, character, own pictures,
+//                                                       // SetPickUpOrder/SetMoveOrder, first After(...)
+//       bool PickUp(int n, eng::Vec2 p) override;       // the first armed step of the pick-up order
+//       void Move(int n, eng::Vec2 p) override;         // the step in hand (or an armed finger step)
+//       void Release(int n) override;                   // finger lifted while step n is in hand
+//   };
+//
+// init() runs the common scene set-up (listeners, squeeze, banner fit), locks the fifty step states,
+// tags the layer 1000, makes the probe, the target area and the rub markers, the top row (Level,
+// more-games, Next), and then calls Build(). Everything the scene makes it keeps as plain pointers;
+// the node tree owns it. All points are in the layer's space (the design space of the scene's Part)
+// unless a name says otherwise. One-shot timed callbacks run on the background picture (After), so
+// they live exactly as long as the scene.
+//
+// Step states are indexed 1..50 (tool steps from 1, tap/choice/finger steps from 31).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/action.h"
+#include "engine/geometry.h"
+#include "engine/input.h"
+#include "engine/layer.h"
+#include "engine/particles.h"
+#include "engine/progress_bar.h"
+#include "engine/sprite.h"
+#include "face/ActivityTable.h"
+
+// Step states.
+constexpr int kStepLocked = 1000;   // not come up yet
+constexpr int kStepArmed = 0;       // hint showing; tool may be taken, spot tapped, finger rubbed
+constexpr int kStepInHand = 1;      // the player holds the step's tool
+constexpr int kStepDone = 2;        // finished, or its fixed animation runs
+constexpr int kStepReleased = 10;   // finger lifted early; the tool is on its way home
+
+// Where a node out of play waits.
+constexpr eng::Vec2 kParked{100000, 100000};
+
+// Action tags the frame uses on hand tools (E16).
+constexpr int kTagPlacing = 7001;   // a hand tool's placing move (a patch or pad flying to the face)
+constexpr int kTagRestore = 7002;   // a pending picture restore (the tweezer's pluck frame)
+
+enum class Who { Boy, Girl };
+
+// The customer and the face pictures of the frame. Pointers a character does not have stay null
+// (the boy has no eye line or back hair, the girl no beard).
+struct Character {
+    eng::Sprite* body = nullptr;
+    eng::Sprite* whites = nullptr;
+    eng::Sprite* eyeballs = nullptr;
+    eng::Sprite* eyeLine = nullptr;
+    eng::Sprite* eyelashes = nullptr;
+    eng::Sprite* closedEyes = nullptr;
+    eng::Sprite* eyebrows = nullptr;
+    eng::Sprite* lips = nullptr;
+    eng::Sprite* hair = nullptr;
+    eng::Sprite* backHair = nullptr;
+    eng::Sprite* beard = nullptr;
+};
+
+// A tool: its resting picture in the tray and the hand picture that follows the finger.
+struct Tool {
+    eng::Sprite* tray = nullptr;    // may be null for finger or spot steps
+    eng::Sprite* hand = nullptr;
+    eng::Vec2 home;                 // the tray slot the hand flies back to
+    eng::Vec2 handOffset;           // hand at finger + handOffset
+    eng::Vec2 probeOffset;          // probe at finger + probeOffset
+    float probeScale = 1;
+    bool closesEyes = false;        // a tool used near the eyes closes them while in hand
+    bool hidesTray = true;          // taking it hides the tray picture
+    eng::ParticleEffect* particles = nullptr;  // restarted at pick-up, stopped at the end
+    std::string loopSound;          // played looping from pick-up ("" for none)
+    std::function<void()> placingEnd;  // end of a running placing move, done at once on a retake (F4)
+};
+
+// The per-scene values of the choice pop-up; defaults are the face spa's.
+struct PopupStyle {
+    double backdropFade = 0.3;   // dim backdrop fade-in at open
+    double openWait = 0.3;       // the frame's wait before "ZoomIn.mp3" and its 0.5 s growth
+    double armDelay = 0.2;       // after full size, the choice step is armed
+    float openScale = 1;         // the frame's full size
+    bool tapSound = true;        // a pick plays "TapButton.mp3"
+    float pulseScale = 0.9f;     // a picked box pulses to this, then back to pulseRest
+    float pulseRest = 1;
+    double closeAfter = 0.5;     // after a pick, the close starts
+    bool burstInFrame = false;   // the pick's burst is a child of the frame (else of the layer)
+    bool stayOpen = false;       // the pick does not close the pop-up (the scene closes it later)
+};
+
+class ActivityScene : public eng::Layer {
+public:
+    static constexpr int kSteps = 50;
+    static constexpr int kMarkers = 20;
+
+    explicit ActivityScene(std::string className);
+    ~ActivityScene() override;
+
+    // The frame's set-up, then Build(). False only when the engine's layer set-up fails.
+    bool init() override;
+
+    // Makes a T, runs its set-up and answers it, or null when the set-up fails.
+    template <class T>
+    static std::unique_ptr<T> MakeLayer() {
+        auto layer = std::make_unique<T>();
+        if (!layer->init()) return nullptr;
+        return layer;
+    }
+    // A new engine scene named after the class, holding a new T as its only child.
+    template <class T>
+    static eng::ScenePtr MakeScene(const char* className) {
+        auto scene = eng::Scene::create();
+        scene->setName(className);
+        if (auto layer = MakeLayer<T>()) scene->addChild(std::move(layer));
+        return scene;
+    }
+
+    // Touch and key handlers, bound by init() to the swallowing one-by-one listener and the key
+    // listener. The began handler always answers true.
+    virtual bool onTouchBegan(eng::Touch& touch);
+    virtual void onTouchMoved(eng::Touch& touch);
+    virtual void onTouchEnded(eng::Touch& touch);
+    virtual void onKeyReleased(int keyCode);
+
+    // Arms step n (the scene's table): target area, markers, hint, and state 0 last.
+    virtual void ShowIndication(int n) = 0;
+    // Starts the eye-blink loop (eyes open, then closed 0.4 s in every 2.2 s).
+    void DoEyeblink();
+
+    // Read-only views for hosts and tests.
+    int StepStateCount() const { return kSteps; }
+    int StepState(int n) const;  // 1..50; 0 is unused and outside answers kStepLocked
+    const std::string& className() const { return className_; }
+    const ActivityInfo* info() const { return info_; }
+    bool busy() const { return busy_; }
+    bool leaving() const { return leaving_; }
+    int stepCount() const { return stepCount_; }
+    eng::Sprite* targetArea() const { return target_; }
+    eng::Sprite* probe() const { return probe_; }
+    eng::Sprite* rubMarker(int i) const;  // 1..20
+    eng::Sprite* background() const { return bg_; }
+    eng::Sprite* levelButton() const { return levelBtn_; }
+    eng::Sprite* nextButton() const { return nextBtn_; }
+    eng::Sprite* moreGamesButton() const { return moreBtn_; }
+    eng::Sprite* dimBackdrop() const { return dim_; }
+    eng::Sprite* timerClock() const { return clock_; }
+    eng::Sprite* progressPanel() const { return panel_; }
+    eng::ProgressBar* progressBar() const { return bar_; }
+    eng::Sprite* popupFrame() const { return popup_; }
+    eng::Sprite* popupBox(int i) const;  // 1..n
+    const Character& character() const { return ch_; }
+    eng::Sprite* hourHand() const { return hourHand_; }
+    eng::Sprite* secondsHand() const { return secondsHand_; }
+    eng::Sprite* waterDrop(int i) const;  // 1..10
+    int loopSoundId() const { return loopId_; }
+
+    // The hour hand's start angle: h x 30 + m / 2 (integer), with 13..23 less 12.
+    static int HourHandStart(int hour, int minute);
+
+protected:
+    // ---- what the scene supplies -------------------------------------------------------------
+    virtual void Build() = 0;
+    // Called for the first armed step of the pick-up order only; answers whether it was hit.
+    virtual bool PickUp(int n, eng::Vec2 p) = 0;
+    virtual void Move(int n, eng::Vec2 p) {}
+    virtual void Release(int n) {}
+    // A touch that found no armed step in the pick-up order.
+    virtual void PickUpNothing(eng::Vec2 p) {}
+    // Extra writes of a Next tap (the hair spas set CSCENENO to 1 through the table already).
+    virtual void OnNextTapped() {}
+
+    // The fixed orders: steps tested at a touch-began; drag steps looked for in hand at a move or
+    // end; finger steps handled while armed, after the drag steps.
+    void SetPickUpOrder(std::vector<int> order) { pickUpOrder_ = std::move(order); }
+    void SetMoveOrder(std::vector<int> order) { moveOrder_ = std::move(order); }
+    void SetFingerSteps(std::vector<int> steps) { fingerSteps_ = std::move(steps); }
+
+    // ---- step states ------------------------------------------------------------------------
+    int State(int n) const { return StepState(n); }
+    void SetState(int n, int state);
+    void Arm(int n) { SetState(n, kStepArmed); }
+
+    // ---- pictures and points ----------------------------------------------------------------
+    eng::Sprite* Pic(eng::Node* parent, const std::string& file, eng::Vec2 at, int z = 0,
+                     float scale = 1);
+    eng::Sprite* PicCentred(eng::Node* parent, const std::string& file, int z = 0);
+    static void Park(eng::Node* n) { n->setPosition(kParked); }
+    // A point of node's own space, or a node's position, in the layer's space.
+    eng::Vec2 ToLayer(const eng::Node* node, eng::Vec2 local) const;
+    eng::Vec2 ScenePoint(const eng::Node* n) const;
+    // A layer point in the space of a node's parent (where its bounding box lives).
+    eng::Vec2 InParentOf(const eng::Node* n, eng::Vec2 layerPoint) const;
+    // The node's bounding box mapped into the layer's space.
+    eng::Rect SceneBox(const eng::Node* n) const;
+    // The touch test: the layer point lies in the node's bounding box (in its parent's space).
+    bool Hit(const eng::Node* n, eng::Vec2 layerPoint) const;
+    bool Meets(const eng::Node* a, const eng::Node* b) const;
+    bool MeetsRect(const eng::Node* a, const eng::Rect& r) const;
+    // A w x h box whose lower-left corner is 2 left of and 2 below the node's scene point.
+    eng::Rect PointBox(const eng::Node* n, float w = 5, float h = 5) const;
+
+    // ---- hit boxes ---------------------------------------------------------------------------
+    void PlaceTarget(eng::Vec2 p) { target_->setPosition(p); }
+    void PlaceProbe(eng::Vec2 p, float scale) { probe_->setPosition(p); probe_->setScale(scale); }
+    void PlaceMarker(int i, eng::Vec2 p, float scale = 1);
+    void ParkMarkers();
+
+    // ---- timed callbacks, sounds, hints, bursts -----------------------------------------------
+    void After(double seconds, std::function<void()> fn);
+    int Play(const std::string& file, bool loop = false);  // at volume MUSIC
+    void StartLoop(const std::string& file);               // keeps its id as the loop-sound id
+    void StopLoop();                                       // stops it and clears the rub-sound flag
+    void StartRubSound(const std::string& file);           // once per pick-up (rub-sound flag)
+    bool rubSoundOn() const { return rubSound_; }
+    void DragHint(eng::Vec2 from, eng::Vec2 to, double delay = 0);
+    void TapHint(eng::Vec2 at, double delay = 0);
+    void RubHint(eng::Vec2 at, float half = 20);  // a stroke from at - half to at + half
+    void ClearHint();
+    void Burst(eng::Vec2 at, eng::Node* parent = nullptr);  // with the cheer
+
+    // ---- tools --------------------------------------------------------------------------------
+    // Takes a tool: finishes a running placing move (F4), stops its actions (F1), plays
+    // "TapButton.mp3", clears the hint, state 1, hides the tray picture, puts the hand at the finger,
+    // closes the eyes, restarts the particles and the loop sound.
+    void TakeTool(int n, Tool& t, eng::Vec2 finger);
+    // Hand at finger + handOffset, probe at finger + probeOffset at the tool's probe scale.
+    void FollowFinger(const Tool& t, eng::Vec2 finger);
+    // Hand to its home in `seconds`, parked, tray shown, then `then`.
+    void GoHome(Tool& t, std::function<void()> then = {}, double seconds = 0.5);
+    // Runs a placing move on the hand (tagged), whose `end` also runs at once if the tool is retaken.
+    void RunPlacing(Tool& t, eng::ActionPtr move, std::function<void()> end);
+    // The common released-early return: state 10, particles and loop stopped, eyes reopened when
+    // `openEyes`, home, then ShowIndication(n) through a 0 s callback.
+    void ReleaseTool(int n, Tool& t, bool openEyes, double seconds = 0.5);
+    // The common end of a drag step: state 2, step count 0, eyes reopened when the tool closed them,
+    // particles and loop stopped.
+    void FinishTool(int n, Tool& t);
+    void CloseEyes();  // stops the blink with the eyes shown closed
+    void StopParticles(Tool& t);
+
+    // ---- tray pages ---------------------------------------------------------------------------
+    // Each tool waits `wait`, the first plays "exit_sfx.mp3", and sinks 500 in 0.5 s (back ease-in).
+    void SinkPage(const std::vector<eng::Node*>& tools, double wait);
+    // Each tool waits `wait`, the first plays "entry_sfx.mp3", and rises 500 in 0.5 s (back
+    // ease-out); when the last has risen, `armed` is called after `armDelay`.
+    void RisePage(const std::vector<eng::Node*>& tools, double wait, double armDelay,
+                  std::function<void()> armed);
+
+    // ---- salon, character, clocks, panels ------------------------------------------------------
+    eng::Sprite* MakeBackground(const std::string& file = "Cmn_SalonBg.png");
+    void MakeWallClock();                   // face at (384, 820) on local time
+    void MakeChairAndTable();               // chair z 0 and table z 1 at (384, 512)
+    // The frame's character at `at` with anchor (0.5, 0.05); `beforeClosedEyes` lets a scene put a
+    // picture just before the closed eyes (the girl's dark circles).
+    Character& MakeCharacter(Who who, eng::Vec2 at,
+                             const std::function<void(eng::Sprite* body)>& beforeClosedEyes = {});
+    void StartBreathing();
+    void MakeDimBackdrop();
+    void MakeTimerClock();
+    // 5.7 s: dim in, clock in, tick (`atTick` runs as it starts), clock out at 5.5 s, then `parked`
+    // as the backdrop starts fading out.
+    void RunTimerClock(std::function<void()> atTick, std::function<void()> parked);
+    void ResetTimerHands();
+    void MakeProgressPanel();
+    void PanelIn();
+    void PanelOut();
+    void SetProgress(float percent);
+    void AddProgress(float percent);
+    float Progress() const;
+    // Water drops on `parent` at its own points (z 1, opacity 0, hidden), with their twinkle.
+    void MakeWaterDrops(eng::Node* parent, const std::vector<eng::Vec2>& points);
+    int WaterDropCount() const { return int(drops_.size()); }
+
+    // ---- choice pop-up -------------------------------------------------------------------------
+    // Frame "Facial_Pop.png" at (384, 512), scale 0, z 10, with boxes at the given frame points.
+    void MakeChoicePopup(const std::vector<eng::Vec2>& boxPoints, float boxScale = 1,
+                         const std::string& frameFile = "Facial_Pop.png",
+                         const std::string& boxFile = "Facial_FPPopBox.png");
+    // Dim in, zoom the frame in, then arm `step` after the style's delay.
+    void OpenPopup(int step, const PopupStyle& style = {});
+    // The first box the layer point hits (1..n), or 0.
+    int PopupBoxAt(eng::Vec2 p) const;
+    // The frame's part of a pick: sound, step done, burst, hint cleared, pulse; then, unless the
+    // style stays open, the close after closeAfter, and `closed` when the frame has shrunk.
+    void PickPopupBox(int step, int box, const PopupStyle& style, std::function<void()> closed);
+    void ClosePopup(std::function<void()> closed);
+
+    // ---- end and leaving --------------------------------------------------------------------
+    void Celebrate();
+    // Is this scene the running one and not leaving (F3)?
+    bool IsActive() const;
+    // Marks the scene as leaving and busy (a hand-over, a setting switch): the Level bounce's end
+    // then does nothing.
+    void BeginLeaving();
+    // Scene requests, dropped when the scene is no longer active (F3).
+    void ReplaceScene(eng::ScenePtr next, float fadeSeconds);
+    void PushAdPopup();
+
+    // ---- frame state (the scene may read and set these) ------------------------------------------
+    bool busy_ = false;
+    int stepCount_ = 0;
+    eng::Size visibleSize_;
+    Character ch_;
+    eng::Sprite* bg_ = nullptr;
+    eng::Sprite* target_ = nullptr;
+    eng::Sprite* probe_ = nullptr;
+    std::array<eng::Sprite*, kMarkers + 1> markers_{};  // 1..20
+    eng::Sprite* levelBtn_ = nullptr;
+    eng::Sprite* nextBtn_ = nullptr;
+    eng::Sprite* moreBtn_ = nullptr;
+    eng::Sprite* chair_ = nullptr;
+    eng::Sprite* table_ = nullptr;
+    eng::Sprite* clockFace_ = nullptr;
+    eng::Sprite* hourHand_ = nullptr;
+    eng::Sprite* secondsHand_ = nullptr;
+    eng::Sprite* dim_ = nullptr;
+    eng::Sprite* clock_ = nullptr;
+    eng::Sprite* clockSmall_ = nullptr;
+    eng::Sprite* clockBig_ = nullptr;
+    eng::Sprite* panel_ = nullptr;
+    eng::ProgressBar* bar_ = nullptr;
+    eng::Sprite* popup_ = nullptr;
+    std::vector<eng::Sprite*> popupBoxes_;  // box i at [i - 1]
+    std::vector<eng::Sprite*> drops_;       // drop k at [k - 1]
+
+private:
+    void BindInput();
+    void MakeHitBoxes();
+    void MakeTopRow();
+    bool TopRowTouch(eng::Vec2 p);
+    void Bounce(eng::Node* n, std::function<void()> then);
+    int FindInHand() const;
+
+    std::string className_;
+    const ActivityInfo* info_ = nullptr;
+    std::array<int, kSteps + 1> states_{};
+    std::vector<int> pickUpOrder_, moveOrder_, fingerSteps_;
+    int loopId_ = 0;
+    bool rubSound_ = false;
+    bool leaving_ = false;
+    bool celebrated_ = false;
+};
