@@ -38,6 +38,8 @@
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
 #include "face/ActivityTable.h"
+#include "shell/GeneratorClass2.h"
+#include "shell/SceneMaker.h"
 
 // Step states.
 constexpr int kStepLocked = 1000;   // not come up yet
@@ -46,8 +48,7 @@ constexpr int kStepInHand = 1;      // the player holds the step's tool
 constexpr int kStepDone = 2;        // finished, or its fixed animation runs
 constexpr int kStepReleased = 10;   // finger lifted early; the tool is on its way home
 
-// Where a node out of play waits.
-constexpr eng::Vec2 kParked{100000, 100000};
+// kParked (where a node out of play waits) comes from the toolkit header.
 
 // Action tags the frame uses on hand tools (E16).
 constexpr int kTagPlacing = 7001;   // a hand tool's placing move (a patch or pad flying to the face)
@@ -114,17 +115,12 @@ public:
     // Makes a T, runs its set-up and answers it, or null when the set-up fails.
     template <class T>
     static std::unique_ptr<T> MakeLayer() {
-        auto layer = std::make_unique<T>();
-        if (!layer->init()) return nullptr;
-        return layer;
+        return CreateSceneLayer<T>();
     }
     // A new engine scene named after the class, holding a new T as its only child.
     template <class T>
     static eng::ScenePtr MakeScene(const char* className) {
-        auto scene = eng::Scene::create();
-        scene->setName(className);
-        if (auto layer = MakeLayer<T>()) scene->addChild(std::move(layer));
-        return scene;
+        return ::MakeScene<T>(className);
     }
 
     // Touch and key handlers, bound by init() to the swallowing one-by-one listener and the key
