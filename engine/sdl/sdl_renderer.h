@@ -1,0 +1,55 @@
+// Draws the scene graph through an SDL_Renderer (a window's, or a software one on a surface): textured
+// quads with their full affine corners (SDL_RenderGeometry), nested clip rectangles and flat fills.
+// Design space is stretched over the output, each axis on its own, y flipped.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/renderer.h"
+#include "engine/sdl/picture_surface.h"
+
+namespace eng {
+
+struct SdlPicture;
+
+class SdlRenderer : public Renderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* target);  // not owned; must outlive this object
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Clears the output to black and takes the frame's design size and the output's pixel size.
+    void begin(Size designSize) override;
+    void drawQuad(const Texture& texture, const Quad& quad) override;
+    void pushClip(const Rect& designRect) override;
+    void popClip() override;
+    void fill(const Rect& designRect, Color4B color) override;
+    void end() override;
+
+    SDL_Renderer* target() const { return target_; }
+    // The design-to-output map of the current frame.
+    SDL_FPoint toPixels(Vec2 design) const;
+    SDL_Rect toPixelRect(const Rect& design) const;
+    std::size_t quadsDrawn() const { return quadsDrawn_; }  // this frame, after culling
+
+private:
+    SDL_Texture* textureFor(const Texture& texture);
+    void applyClip();
+    bool visible(const SDL_Vertex* v) const;
+
+    SDL_Renderer* target_;
+    Size design_{768, 1024};
+    int outW_ = 1, outH_ = 1;
+    float sx_ = 1, sy_ = 1;
+    std::vector<Rect> clips_;  // each already intersected with the one below
+    bool clipEmpty_ = false;
+    std::size_t quadsDrawn_ = 0;
+    LabelFont font_;
+    std::vector<std::weak_ptr<SdlPicture>> uploaded_;
+};
+
+}  // namespace eng
