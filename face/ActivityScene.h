@@ -40,6 +40,7 @@
 #include "face/ActivityTable.h"
 #include "shell/GeneratorClass2.h"
 #include "shell/SceneMaker.h"
+#include "shell/SceneRequest.h"
 
 // Step states.
 constexpr int kStepLocked = 1000;   // not come up yet
@@ -300,8 +301,8 @@ protected:
     // Marks the scene as leaving and busy (a hand-over, a setting switch): the Level bounce's end
     // then does nothing.
     void BeginLeaving();
-    // Scene requests, dropped when the scene is no longer active (F3).
-    void ReplaceScene(eng::ScenePtr next, float fadeSeconds);
+    // Scene requests, dropped (the scene not even made) when this scene is no longer active.
+    void ReplaceScene(const SceneMaker& make, float fadeSeconds);
     void PushAdPopup();
 
     // ---- frame state (the scene may read and set these) ------------------------------------------

@@ -1,0 +1,637 @@
+#include "face/ActivityScene.h"
+
+#include <utility>
+
+#include "engine/audio.h"
+#include "engine/local_time.h"
+#include "engine/random.h"
+#include "engine/stage.h"
+#include "engine/strf.h"
+#include "shell/AdPopup.h"
+#include "shell/AppShell.h"
+#include "shell/ButtonFeedback.h"
+#include "shell/GameState.h"
+#include "shell/LoadingScreen.h"
+#include "shell/ZORADS.h"
+
+using namespace eng;
+
+ActivityScene::ActivityScene(std::string className)
+    : className_(std::move(className)), info_(FindActivity(className_)) {
+    states_.fill(kStepLocked);
+}
+
+ActivityScene::~ActivityScene() = default;
+
+bool ActivityScene::init() {
+    AppShell::SceneHandlers handlers;
+    handlers.touchBegan = [this](Touch& t) { return onTouchBegan(t); };
+    handlers.touchMoved = [this](Touch& t) { onTouchMoved(t); };
+    handlers.touchEnded = [this](Touch& t) { onTouchEnded(t); };
+    handlers.keyReleased = [this](int code) { onKeyReleased(code); };
+    if (!AppShell::SetUpScene(this, visibleSize_, std::move(handlers))) return false;
+
+    states_.fill(kStepLocked);
+    setTag(1000);
+    MakeHitBoxes();
+    MakeTopRow();
+    Build();
+    return true;
+}
+
+// ---- read-only views ------------------------------------------------------------------------------
+
+int ActivityScene::StepState(int n) const {
+    if (n < 1 || n > kSteps) return kStepLocked;
+    return states_[n];
+}
+
+void ActivityScene::SetState(int n, int state) {
+    if (n >= 1 && n <= kSteps) states_[n] = state;
+}
+
+Sprite* ActivityScene::rubMarker(int i) const {
+    return i >= 1 && i <= kMarkers ? markers_[i] : nullptr;
+}
+
+Sprite* ActivityScene::popupBox(int i) const {
+    return i >= 1 && i <= int(popupBoxes_.size()) ? popupBoxes_[i - 1] : nullptr;
+}
+
+Sprite* ActivityScene::waterDrop(int i) const {
+    return i >= 1 && i <= int(drops_.size()) ? drops_[i - 1] : nullptr;
+}
+
+int ActivityScene::HourHandStart(int hour, int minute) {
+    int h = hour > 12 ? hour - 12 : hour;
+    return h * 30 + minute / 2;
+}
+
+// ---- set-up ---------------------------------------------------------------------------------------
+
+void ActivityScene::MakeHitBoxes() {
+    probe_ = Pic(this, "CloseNormal.png", kParked, -200, 1);
+    target_ = Pic(this, "CloseNormal.png", {384, 375}, -200, 3);
+    if (info_ && !info_->rubMarkers) return;
+    for (int i = 1; i <= kMarkers; ++i) markers_[i] = Pic(this, "CloseNormal.png", kParked, -200, 1);
+}
+
+void ActivityScene::MakeTopRow() {
+    const float rowY = 950.0f + float(BtnPosI5);
+    levelBtn_ = Pic(this, "UI_Level.png", {70, rowY}, 8);
+    moreBtn_ = Pic(this, "UI_MoreGames.png", {190, rowY}, 8);
+    if (ISMoreGame) {
+        auto idle = Spawn({JumpBy(1, {0, 0}, 5, 2),
+                           Sequence({ScaleTo(0.3, 0.9f, 1), ScaleTo(0.3, 1, 0.9f), ScaleTo(0.3, 1)})});
+        moreBtn_->runAction(RepeatForever(Sequence({idle, Delay(1.5)})));
+    } else {
+        Park(moreBtn_);
+    }
+    nextBtn_ = Pic(this, "UI_Next.png", kParked, 8);
+}
+
+// ---- touches and keys -----------------------------------------------------------------------------
+
+bool ActivityScene::onTouchBegan(Touch& touch) {
+    const Vec2 p = convertToNodeSpace(touch.location);
+    if (busy_) return true;
+    if (TopRowTouch(p)) return true;
+    for (int n : pickUpOrder_) {
+        if (State(n) != kStepArmed) continue;
+        PickUp(n, p);  // the first armed step is the only candidate, hit or miss
+        return true;
+    }
+    PickUpNothing(p);
+    return true;
+}
+
+bool ActivityScene::TopRowTouch(Vec2 p) {
+    if (Hit(moreBtn_, p) && moreBtn_->opacity() == kUnlockedOpacity) {
+        moreBtn_->setOpacity(253);
+        ZORADS::ShowMoreGames();
+        moreBtn_->runAction(Sequence({PressBounce(), FadeTo(0, 255)}));
+        Play("UITap1.mp3");
+        return true;
+    }
+    if (Hit(levelBtn_, p)) {
+        Play("UITap1.mp3");
+        busy_ = true;
+        Bounce(levelBtn_, [this] {
+            if (leaving_ || !IsActive()) return;  // the scene is on its way out
+            busy_ = false;
+            PushAdPopup();
+        });
+        return true;
+    }
+    if (Hit(nextBtn_, p)) {
+        Play("UITap1.mp3");
+        busy_ = true;
+        leaving_ = true;
+        if (info_) {
+            LEVEL = NextLevelFor(*info_, IsHairWash);
+            if (info_->nextResetsCSceneNo) CSCENENO = 1;
+        }
+        OnNextTapped();
+        nextBtn_->stopAllActions();
+        Bounce(nextBtn_, [this] { ReplaceSceneFrom(this, &LoadingScreen::createScene, 0.5f); });
+        return true;
+    }
+    return false;
+}
+
+void ActivityScene::Bounce(Node* n, std::function<void()> then) {
+    n->runAction(Sequence({PressBounce(), Call(std::move(then))}));
+}
+
+int ActivityScene::FindInHand() const {
+    for (int n : moveOrder_)
+        if (State(n) == kStepInHand) return n;
+    return 0;
+}
+
+void ActivityScene::onTouchMoved(Touch& touch) {
+    const Vec2 p = convertToNodeSpace(touch.location);
+    if (int n = FindInHand()) {
+        Move(n, p);
+        return;
+    }
+    for (int n : fingerSteps_) {
+        if (State(n) != kStepArmed) continue;
+        Move(n, p);
+        return;
+    }
+}
+
+void ActivityScene::onTouchEnded(Touch& touch) {
+    if (int n = FindInHand()) {
+        Release(n);
+        return;
+    }
+    for (int n : fingerSteps_) {
+        if (State(n) != kStepArmed) continue;
+        Release(n);
+        return;
+    }
+}
+
+void ActivityScene::onKeyReleased(int keyCode) {
+    if (keyCode != kKeyBack || busy_) return;
+    PushAdPopup();
+}
+
+// ---- pictures and points ----------------------------------------------------------------------------
+
+Sprite* ActivityScene::Pic(Node* parent, const std::string& file, Vec2 at, int z, float scale) {
+    return Gen.GetSprite(parent, scale, file, at, z);
+}
+
+Sprite* ActivityScene::PicCentred(Node* parent, const std::string& file, int z) {
+    return Gen.GetSprite(parent, 1, file, Gen.GetCenter(parent), z);
+}
+
+Vec2 ActivityScene::ToLayer(const Node* node, Vec2 local) const {
+    if (node == this) return local;
+    return convertToNodeSpace(node->convertToWorldSpace(local));
+}
+
+Vec2 ActivityScene::ScenePoint(const Node* n) const {
+    return n->parent() ? ToLayer(n->parent(), n->position()) : n->position();
+}
+
+Vec2 ActivityScene::InParentOf(const Node* n, Vec2 layerPoint) const {
+    const Node* parent = n->parent();
+    if (!parent || parent == this) return layerPoint;
+    return parent->convertToNodeSpace(convertToWorldSpace(layerPoint));
+}
+
+Rect ActivityScene::SceneBox(const Node* n) const {
+    const Node* parent = n->parent();
+    if (!parent || parent == this) return n->boundingBox();
+    const Affine toLayer = worldToNodeTransform() * parent->nodeToWorldTransform();
+    return toLayer.applyRect(n->boundingBox());
+}
+
+bool ActivityScene::Hit(const Node* n, Vec2 layerPoint) const {
+    return n && n->boundingBox().contains(InParentOf(n, layerPoint));
+}
+
+bool ActivityScene::Meets(const Node* a, const Node* b) const {
+    return a && b && SceneBox(a).intersects(SceneBox(b));
+}
+
+bool ActivityScene::MeetsRect(const Node* a, const Rect& r) const {
+    return a && SceneBox(a).intersects(r);
+}
+
+Rect ActivityScene::PointBox(const Node* n, float w, float h) const {
+    const Vec2 p = ScenePoint(n);
+    return Rect(p.x - 2, p.y - 2, w, h);
+}
+
+void ActivityScene::PlaceMarker(int i, Vec2 p, float scale) {
+    if (Sprite* m = rubMarker(i)) {
+        m->setPosition(p);
+        m->setScale(scale);
+    }
+}
+
+void ActivityScene::ParkMarkers() {
+    for (int i = 1; i <= kMarkers; ++i)
+        if (markers_[i]) Park(markers_[i]);
+}
+
+// ---- timed callbacks, sounds, hints, bursts -------------------------------------------------------------
+
+void ActivityScene::After(double seconds, std::function<void()> fn) {
+    Node* host = bg_ ? static_cast<Node*>(bg_) : this;
+    host->runAction(Sequence({Delay(seconds), Call(std::move(fn))}));
+}
+
+int ActivityScene::Play(const std::string& file, bool loop) {
+    return eng::audio().play(file, loop, MUSIC);
+}
+
+void ActivityScene::StartLoop(const std::string& file) {
+    loopId_ = Play(file, true);
+}
+
+void ActivityScene::StopLoop() {
+    eng::audio().stop(loopId_);
+    rubSound_ = false;
+}
+
+void ActivityScene::StartRubSound(const std::string& file) {
+    if (rubSound_) return;
+    rubSound_ = true;
+    loopId_ = Play(file, true);
+}
+
+void ActivityScene::DragHint(Vec2 from, Vec2 to, double delay) {
+    Gen.SetMoveInstruction(this, from, to, float(delay));
+}
+
+void ActivityScene::TapHint(Vec2 at, double delay) {
+    Gen.SetScaleInstruction(this, at, float(delay));
+}
+
+void ActivityScene::RubHint(Vec2 at, float half) {
+    Gen.SetMoveInstruction(this, {at.x - half, at.y}, {at.x + half, at.y}, 0);
+}
+
+void ActivityScene::ClearHint() {
+    Gen.ClearInstruction(this);
+}
+
+void ActivityScene::Burst(Vec2 at, Node* parent) {
+    Gen.PlayCompPar(parent ? parent : this, at, true);
+}
+
+// ---- tools ------------------------------------------------------------------------------------------
+
+void ActivityScene::TakeTool(int n, Tool& t, Vec2 finger) {
+    if (t.hand->getActionByTag(kTagPlacing)) {
+        // A retake during the placing move finishes the placing at once.
+        t.hand->stopActionByTag(kTagPlacing);
+        auto end = std::exchange(t.placingEnd, {});
+        if (end) end();
+    }
+    t.hand->stopAllActions();  // a tool still flying home must not drift under the finger
+    Play("TapButton.mp3");
+    ClearHint();
+    SetState(n, kStepInHand);
+    if (t.tray && t.hidesTray) t.tray->setVisible(false);
+    t.hand->setPosition(finger + t.handOffset);
+    if (t.closesEyes) CloseEyes();
+    if (t.particles) {
+        t.particles->setVisible(true);
+        t.particles->resetSystem();
+    }
+    if (!t.loopSound.empty()) StartLoop(t.loopSound);
+}
+
+void ActivityScene::FollowFinger(const Tool& t, Vec2 finger) {
+    t.hand->setPosition(finger + t.handOffset);
+    PlaceProbe(finger + t.probeOffset, t.probeScale);
+}
+
+void ActivityScene::GoHome(Tool& t, std::function<void()> then, double seconds) {
+    Tool* tool = &t;
+    t.hand->runAction(Sequence({MoveTo(seconds, t.home), Call([tool, then = std::move(then)] {
+                                    Park(tool->hand);
+                                    if (tool->tray) tool->tray->setVisible(true);
+                                    if (then) then();
+                                })}));
+}
+
+void ActivityScene::RunPlacing(Tool& t, ActionPtr move, std::function<void()> end) {
+    Tool* tool = &t;
+    t.placingEnd = std::move(end);
+    t.hand->runAction(Tagged(Sequence({std::move(move), Call([tool] {
+                                           Park(tool->hand);
+                                           auto e = std::exchange(tool->placingEnd, {});
+                                           if (e) e();
+                                       })}),
+                             kTagPlacing));
+}
+
+void ActivityScene::ReleaseTool(int n, Tool& t, bool openEyes, double seconds) {
+    SetState(n, kStepReleased);
+    StopParticles(t);
+    StopLoop();
+    if (openEyes) DoEyeblink();
+    GoHome(t, [this, n] { After(0, [this, n] { ShowIndication(n); }); }, seconds);
+}
+
+void ActivityScene::FinishTool(int n, Tool& t) {
+    SetState(n, kStepDone);
+    stepCount_ = 0;
+    if (t.closesEyes) DoEyeblink();
+    StopParticles(t);
+    StopLoop();
+}
+
+void ActivityScene::StopParticles(Tool& t) {
+    if (t.particles) t.particles->stopSystem();
+}
+
+void ActivityScene::CloseEyes() {
+    if (!ch_.closedEyes) return;
+    ch_.closedEyes->stopAllActions();
+    ch_.closedEyes->setVisible(true);
+    if (ch_.eyelashes) ch_.eyelashes->setVisible(false);
+}
+
+void ActivityScene::DoEyeblink() {
+    Sprite* lashes = ch_.eyelashes;
+    Sprite* closed = ch_.closedEyes;
+    if (!lashes || !closed) return;
+    closed->stopAllActions();  // one loop at a time, whoever calls
+    lashes->setVisible(true);
+    closed->setVisible(false);
+    auto blink = Sequence({Delay(0.5), Call([lashes] { lashes->setVisible(false); }), Show(), Delay(0.4),
+                           Call([lashes] { lashes->setVisible(true); }), Hide(), Delay(1.3)});
+    closed->runAction(Repeat(blink, kRepeatEndless));
+}
+
+// ---- tray pages ---------------------------------------------------------------------------------------
+
+void ActivityScene::SinkPage(const std::vector<Node*>& tools, double wait) {
+    for (std::size_t i = 0; i < tools.size(); ++i) {
+        const bool first = i == 0;
+        tools[i]->runAction(Sequence({Delay(wait), Call([this, first] {
+                                          if (first) Play("exit_sfx.mp3");
+                                      }),
+                                      EaseBackIn(MoveBy(0.5, {0, -500}))}));
+    }
+}
+
+void ActivityScene::RisePage(const std::vector<Node*>& tools, double wait, double armDelay,
+                             std::function<void()> armed) {
+    for (std::size_t i = 0; i < tools.size(); ++i) {
+        const bool first = i == 0;
+        const bool last = i + 1 == tools.size();
+        tools[i]->runAction(Sequence({Delay(wait), Call([this, first] {
+                                          if (first) Play("entry_sfx.mp3");
+                                      }),
+                                      EaseBackOut(MoveBy(0.5, {0, 500})), Call([this, last, armDelay, armed] {
+                                          if (last && armed) After(armDelay, armed);
+                                      })}));
+    }
+}
+
+// ---- salon and character -----------------------------------------------------------------------------------
+
+Sprite* ActivityScene::MakeBackground(const std::string& file) {
+    bg_ = Pic(this, file, {384, 512});
+    return bg_;
+}
+
+void ActivityScene::MakeWallClock() {
+    clockFace_ = Pic(this, "Cmn_ClkFrnt.png", {384, 820});
+    const Vec2 c = Gen.GetCenter(clockFace_);
+    Pic(clockFace_, "Cmn_ClkCenter.png", c);
+    hourHand_ = Pic(clockFace_, "Cmn_Clk1.png", c);
+    secondsHand_ = Pic(clockFace_, "Cmn_Clk2.png", c);
+    Pic(clockFace_, "Cmn_ClkDot.png", c);
+    hourHand_->setAnchorPoint({0.5f, 0.2f});
+    secondsHand_->setAnchorPoint({0.5f, 0.2f});
+
+    const LocalTime now = localTimeNow();  // read once; the hands keep time by turning
+    hourHand_->setRotation(float(HourHandStart(now.hour, now.minute)));
+    hourHand_->runAction(RepeatForever(RotateBy(43200, 360)));
+    secondsHand_->setRotation(float(now.second * 6));
+    secondsHand_->runAction(RepeatForever(RotateBy(60, 360)));
+}
+
+void ActivityScene::MakeChairAndTable() {
+    chair_ = Pic(this, "Cmn_Salonchair.png", {384, 512}, 0);
+    table_ = Pic(this, "Cmn_SalonTable.png", {384, 512}, 1);
+}
+
+Character& ActivityScene::MakeCharacter(Who who, Vec2 at,
+                                        const std::function<void(Sprite* body)>& beforeClosedEyes) {
+    ch_ = {};
+    if (who == Who::Boy) {
+        ch_.body = Pic(this, "Cmn_BoyChar.png", at);
+        ch_.body->setAnchorPoint({0.5f, 0.05f});
+        Sprite* b = ch_.body;
+        ch_.whites = PicCentred(b, "Cmn_BoyWE.png");
+        ch_.eyeballs = Pic(b, "Cmn_BoyEyeball.png", {231, 376});
+        ch_.eyelashes = PicCentred(b, "Cmn_Eyelash.png");
+        if (beforeClosedEyes) beforeClosedEyes(b);
+        ch_.closedEyes = PicCentred(b, "Cmn_EyeClose.png");
+        ch_.closedEyes->setVisible(false);
+        ch_.eyebrows = Pic(b, "Cmn_EyeBrow.png", {231, 406});
+        ch_.lips = Pic(b, "Cmn_Lips.png", {231, 280});
+        ch_.hair = Pic(b, "Cmn_BoyHair0.png", {228, 450}, 1);
+        ch_.beard = Pic(b, "Cmn_BoyBeard0.png", {231, 261}, 1);
+    } else {
+        ch_.body = Pic(this, "Cmn_GirlChar.png", at);
+        ch_.body->setAnchorPoint({0.5f, 0.05f});
+        Sprite* g = ch_.body;
+        ch_.whites = PicCentred(g, "Cmn_GirlWE.png", -1);
+        ch_.eyeballs = Pic(g, "Cmn_GirlEyeball.png", {213, 398}, -1);
+        ch_.eyeLine = Pic(g, "Cmn_GirlEline.png", {213, 399});
+        ch_.eyelashes = Pic(g, "Cmn_GirlEyelash.png", {213, 400});
+        if (beforeClosedEyes) beforeClosedEyes(g);
+        ch_.closedEyes = Pic(g, "Cmn_GirlCloseEye.png", {213, 399});
+        ch_.closedEyes->setVisible(false);
+        ch_.eyebrows = Pic(g, "Cmn_GirlEyeBrow.png", {212, 429});
+        ch_.lips = Pic(g, "Cmn_GirlLips.png", {213, 314});
+        ch_.hair = Pic(g, "Cmn_GirlHair0.png", {211, 328}, 1);
+        ch_.backHair = Pic(g, "Cmn_GirlHairBck0.png", {211, 328}, -2);
+        ch_.backHair->setVisible(false);
+    }
+    return ch_;
+}
+
+void ActivityScene::StartBreathing() {
+    if (!ch_.body) return;
+    ch_.body->runAction(
+        Repeat(Sequence({ScaleTo(0.8, 1, 0.995f), ScaleTo(0.8, 1, 1)}), kRepeatEndless));
+}
+
+// ---- dim backdrop, timer clock, progress panel, drops -----------------------------------------------------------
+
+void ActivityScene::MakeDimBackdrop() {
+    dim_ = Pic(this, "BlackBg.png", {384, 512}, 10);
+    dim_->setOpacity(0);
+    dim_->setTag(0);
+}
+
+void ActivityScene::MakeTimerClock() {
+    clock_ = Pic(this, "Cmn_BClk.png", {-416, 512}, 10);
+    const Vec2 c = Gen.GetCenter(clock_);
+    clockSmall_ = Pic(clock_, "Cmn_BClkSA.png", c);
+    clockBig_ = Pic(clock_, "Cmn_BClkBA.png", c);
+    clockSmall_->setAnchorPoint({0.5f, 0.05f});
+    clockBig_->setAnchorPoint({0.5f, 0.05f});
+    Pic(clock_, "Cmn_BClkC.png", c);
+}
+
+void ActivityScene::RunTimerClock(std::function<void()> atTick, std::function<void()> parked) {
+    dim_->runAction(FadeIn(0.2));
+    auto tick = Call([this, atTick = std::move(atTick)] {
+        StartLoop("Cmn_ClockSFX.mp3");
+        clockSmall_->runAction(Repeat(RotateBy(2, 30), 2));
+        clockBig_->runAction(Repeat(RotateBy(2, 360), 2));
+        if (atTick) atTick();
+    });
+    clock_->runAction(Sequence({EaseBackOut(MoveBy(0.5, {800, 0})), Delay(0.2), tick, Delay(4.5),
+                                Call([this] { eng::audio().stop(loopId_); }),
+                                EaseBackIn(MoveBy(0.5, {-800, 0})), Call([this, parked = std::move(parked)] {
+                                    dim_->runAction(FadeOut(0.2));
+                                    if (parked) parked();
+                                })}));
+}
+
+void ActivityScene::ResetTimerHands() {
+    clockSmall_->setRotation(0);
+    clockBig_->setRotation(0);
+}
+
+void ActivityScene::MakeProgressPanel() {
+    panel_ = Pic(this, "Cmn_ProBck.png", {500, 1370}, 0);
+    bar_ = Gen.GetHorizontalProgress(panel_, 1, "Cmn_ProBar.png", {246, 52});
+}
+
+void ActivityScene::PanelIn() {
+    Play("entry_sfx.mp3");
+    panel_->runAction(EaseBackOut(MoveBy(0.5, {0, -300})));
+}
+
+void ActivityScene::PanelOut() {
+    SetProgress(100);
+    Play("exit_sfx.mp3");
+    panel_->runAction(Sequence({EaseBackIn(MoveBy(0.5, {0, 300})), Call([this] { SetProgress(0); })}));
+}
+
+void ActivityScene::SetProgress(float percent) {
+    if (bar_) bar_->setPercentage(percent);
+}
+
+void ActivityScene::AddProgress(float percent) {
+    if (bar_) bar_->setPercentage(bar_->percentage() + percent);
+}
+
+float ActivityScene::Progress() const {
+    return bar_ ? bar_->percentage() : 0;
+}
+
+void ActivityScene::MakeWaterDrops(Node* parent, const std::vector<Vec2>& points) {
+    drops_.clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double k = double(i + 1);
+        Sprite* d = Pic(parent, "Facial_BtmUTool3_1.png", points[i], 1);
+        d->setOpacity(0);
+        d->setVisible(false);
+        const double r1 = eng::random().real01();
+        const double r2 = eng::random().real01();
+        auto flash = Spawn({MoveBy(0.5, {0, -10}), Sequence({Delay(0.4), FadeOut(0.1)})});
+        auto twinkle = Sequence({Delay(k * (0.2 + 0.3 * r1)), Call([d] { d->setOpacity(255); }), flash,
+                                 MoveBy(0, {0, 10}), Delay(0.1 + 0.1 * r2)});
+        d->runAction(Repeat(twinkle, kRepeatEndless));
+        drops_.push_back(d);
+    }
+}
+
+// ---- choice pop-up ----------------------------------------------------------------------------------------
+
+void ActivityScene::MakeChoicePopup(const std::vector<Vec2>& boxPoints, float boxScale,
+                                    const std::string& frameFile, const std::string& boxFile) {
+    popup_ = Pic(this, frameFile, {384, 512}, 10, 0);
+    popupBoxes_.clear();
+    for (Vec2 p : boxPoints) popupBoxes_.push_back(Pic(popup_, boxFile, p, 0, boxScale));
+}
+
+void ActivityScene::OpenPopup(int step, const PopupStyle& style) {
+    dim_->runAction(FadeIn(style.backdropFade));
+    popup_->runAction(Sequence({Delay(style.openWait), Call([this] { Play("ZoomIn.mp3"); }),
+                                EaseBackOut(ScaleTo(0.5, style.openScale)), Delay(style.armDelay),
+                                Call([this, step] { Arm(step); })}));
+}
+
+int ActivityScene::PopupBoxAt(Vec2 p) const {
+    if (!popup_) return 0;
+    const Vec2 q = popup_->convertToNodeSpace(convertToWorldSpace(p));
+    for (std::size_t i = 0; i < popupBoxes_.size(); ++i)
+        if (popupBoxes_[i]->boundingBox().contains(q)) return int(i) + 1;  // the first hit wins
+    return 0;
+}
+
+void ActivityScene::PickPopupBox(int step, int box, const PopupStyle& style, std::function<void()> closed) {
+    Sprite* b = popupBox(box);
+    if (!b) return;
+    if (style.tapSound) Play("TapButton.mp3");
+    SetState(step, kStepDone);
+    if (style.burstInFrame)
+        Burst(b->position(), popup_);
+    else
+        Burst(ScenePoint(b));
+    ClearHint();
+    b->runAction(Sequence({ScaleTo(0.1, style.pulseScale), ScaleTo(0.15, style.pulseRest)}));
+    if (style.stayOpen) return;
+    After(style.closeAfter, [this, closed = std::move(closed)] { ClosePopup(closed); });
+}
+
+void ActivityScene::ClosePopup(std::function<void()> closed) {
+    dim_->runAction(Sequence({Delay(0.3), FadeOut(0.2)}));
+    popup_->runAction(Sequence({Call([this] { Play("ZoomOut.mp3"); }), EaseBackIn(ScaleTo(0.5, 0)),
+                                Call([closed = std::move(closed)] {
+                                    if (closed) closed();
+                                })}));
+}
+
+// ---- end and leaving ------------------------------------------------------------------------------------------
+
+void ActivityScene::Celebrate() {
+    if (celebrated_) return;
+    celebrated_ = true;
+    const float rowY = 950.0f + float(BtnPosI5);
+    nextBtn_->runAction(Sequence({Place({850, rowY}), EaseBackOut(MoveTo(0.3, {700, rowY})),
+                                  Repeat(Sequence({PressBounce(), Delay(1)}), kRepeatEndless)}));
+    Play(eng::random().intInRange(1, 2) == 1 ? "vac_snd_8.mp3" : "vac_snd_9.mp3");
+    Play("Level Complete particle.mp3");
+    for (int i = 1; i <= 3; ++i) {
+        auto fx = ParticleEffect::create(strf("PC_Particle%i.plist", i));
+        fx->setPosition({384, 512});
+        addChild(std::move(fx), 500);
+    }
+}
+
+bool ActivityScene::IsActive() const {
+    return !leaving_ && IsSceneActive(this);
+}
+
+void ActivityScene::BeginLeaving() {
+    leaving_ = true;
+    busy_ = true;
+}
+
+void ActivityScene::ReplaceScene(const SceneMaker& make, float fadeSeconds) {
+    ReplaceSceneFrom(this, make, fadeSeconds);
+}
+
+void ActivityScene::PushAdPopup() {
+    PushSceneFrom(this, &AdPopup::createScene);
+}
