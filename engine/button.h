@@ -17,6 +17,7 @@ public:
                                           const std::string& disabled = "");
     void setPressZoom(bool on) { pressZoom_ = on; }
     bool pressZoom() const { return pressZoom_; }
+    bool isPressed() const { return pressed_state_; }  // held down and the finger is on it
     const std::string& normalPicture() const { return normal_; }
     void draw(Renderer& renderer, const Affine& world) override;
     void cancelTouch() override;
@@ -25,8 +26,10 @@ protected:
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;
     void onTouchEnded(Touch& touch) override;
+    Affine drawingTransform() const override;
 
 private:
+    const Texture* shownTexture() const;
     std::string normal_, pressed_, disabled_;
     std::shared_ptr<Texture> normalTex_, pressedTex_, disabledTex_;
     bool pressZoom_ = true;

@@ -31,16 +31,29 @@ public:
     Color3B indicatorCurrentColor() const { return currentDotColor_; }
     Vec2 indicatorDotPosition(std::size_t i) const;  // in the view's space
 
+    void setContentSize(Size s) override;  // the view's size, which every page takes
     void step(double dt) override;
     void draw(Renderer& renderer, const Affine& world) override;
+    void visit(Renderer& renderer, const Affine& parentWorld) override;  // the indicator lies outside the clip
 
 protected:
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;
     void onTouchEnded(Touch& touch) override;
+    bool onDescendantTouch(TouchPhase phase, Widget& holder, Touch& touch) override;
 
 private:
     void layoutPages();
+    void setOffset(float x);
+    void beginDrag(const Touch& touch);
+    void dragTo(const Touch& touch, Widget* holder);
+    void endDrag(const Touch& touch);
+    std::size_t snapTarget(float moved, double seconds) const;
+    void drawIndicator(Renderer& renderer, const Affine& world) const;
+    bool tracking_ = false;
+    float dragOriginX_ = 0;
+    std::size_t pageAtDrag_ = 0;
+    double clock_ = 0, dragStartClock_ = 0;
     std::vector<Layout*> pages_;
     Node* strip_ = nullptr;
     std::size_t current_ = 0;

@@ -20,13 +20,22 @@ public:
     bool scrollBarEnabled() const { return scrollBar_; }
     void jumpToTop();
     float scrollOffset() const;                   // 0 at the top, growing as the content moves up
+    void setScrollOffset(float offset);           // clamped to the scrollable range
+    // Children added to the view go into its inner container, so they scroll with it.
+    void adopt(std::unique_ptr<Node> child, int z, int tag) override;
 
 protected:
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;
     void onTouchEnded(Touch& touch) override;
+    bool onDescendantTouch(TouchPhase phase, Widget& holder, Touch& touch) override;
 
 private:
+    void beginDrag(const Touch& touch);
+    void dragTo(const Touch& touch, Widget* holder);
+    float lowestInnerY() const;  // the inner container's y when its top is shown
+    bool tracking_ = false;
+    float dragOriginY_ = 0;
     Layout* inner_ = nullptr;
     bool scrollBar_ = true;
     bool dragging_ = false;

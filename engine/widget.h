@@ -32,13 +32,23 @@ public:
     void visit(Renderer& renderer, const Affine& parentWorld) override;
 
 protected:
+    enum class TouchPhase { Began, Moved, Ended };
     virtual bool onTouchBegan(Touch& touch);
     virtual void onTouchMoved(Touch& touch);
     virtual void onTouchEnded(Touch& touch);
+    // A descendant holding a touch reports it to its widget ancestors, nearest first, until one answers
+    // true: the claim after it is made, every move and the end before the holder sees them. Scrolling
+    // containers answer true and take a drag over with holder.cancelTouch().
+    virtual bool onDescendantTouch(TouchPhase phase, Widget& holder, Touch& touch) { return false; }
+    // Extra local transform for drawing only (a pressed button zooms its picture, not its box).
+    virtual Affine drawingTransform() const { return Affine::identity(); }
+    // Does the point lie in this widget's box and in every clipping ancestor (flags not looked at)?
+    bool insideBoxAndClips(Vec2 design) const;
     void emit(TouchEventType type);
     bool touchActive_ = false;
 
 private:
+    void reportToAncestors(TouchPhase phase, Touch& touch);
     bool enabled_ = true;
     bool touchEnabled_ = false;
     bool clipping_ = false;
