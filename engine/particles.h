@@ -40,6 +40,10 @@ public:
 
 private:
     ParticleEffect();
+    void emit();
+    // The space particles live in: design space (free), the parent's (relative), the emitter's own
+    // (grouped); the emitter's transform into it.
+    Affine simulationFrame() const;
     std::string file_;
     std::shared_ptr<const ParticleSettings> settings_;
     std::shared_ptr<Texture> texture_;

@@ -15,6 +15,10 @@
 namespace eng {
 
 struct SkeletonData;  // parsed files (skeleton_data.h)
+struct RegionAttachment;
+struct AtlasRegion;
+struct AtlasPage;
+struct Texture;
 
 struct SkeletonSlot {
     std::string name;
@@ -55,6 +59,11 @@ public:
 
 private:
     Skeleton();
+    bool knownAnimation(const std::string& name) const;  // warns about an unknown name
+    void pose();  // bones and attachments from the set-up pose and the tracks; colours persist
+    static void drawRegion(Renderer& renderer, const Affine& boneWorld, const RegionAttachment& a,
+                           const AtlasRegion& r, const AtlasPage& pageData, const Texture& page,
+                           Color4B c);
     std::shared_ptr<const SkeletonData> data_;
     std::unique_ptr<State> state_;
 };
