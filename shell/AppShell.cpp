@@ -43,9 +43,9 @@ bool AppShell::onStartUp() {
 
     stage.audio().play("BGMUSIC.mp3", true, MUSIC);
 
-    // A start-up always begins at the main screen, even when the library is started again in the
-    // same process with a level left over from the last run.
-    LEVEL = 0;
+    // A start-up begins at the main screen, even when the library is started again in the same
+    // process with a level left over from the last run.
+    LEVEL = firstLevel_;
     stage.runWithScene(LoadingScreen::createScene());
     return true;
 }

@@ -40,4 +40,11 @@ public:
     // The design resolution by orientation; none on a square screen.
     static constexpr eng::Size kPortraitDesign{768, 1024};
     static constexpr eng::Size kLandscapeDesign{1024, 768};
+
+    // Hosts only: the level the first loading screen opens (a host's start option); the game always
+    // starts at 0, the main screen, even when the library is started again in the same process.
+    void SetFirstLevel(int level) { firstLevel_ = level; }
+
+private:
+    int firstLevel_ = 0;
 };
