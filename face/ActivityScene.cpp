@@ -334,12 +334,19 @@ void ActivityScene::RunPlacing(Tool& t, ActionPtr move, std::function<void()> en
                              kTagPlacing));
 }
 
-void ActivityScene::ReleaseTool(int n, Tool& t, bool openEyes, double seconds) {
+void ActivityScene::ReleaseTool(int n, Tool& t, bool openEyes, double seconds,
+                                std::function<void()> atHome) {
     SetState(n, kStepReleased);
     StopParticles(t);
     StopLoop();
     if (openEyes) DoEyeblink();
-    GoHome(t, [this, n] { After(0, [this, n] { ShowIndication(n); }); }, seconds);
+    GoHome(
+        t,
+        [this, n, atHome = std::move(atHome)] {
+            if (atHome) atHome();
+            After(0, [this, n] { ShowIndication(n); });
+        },
+        seconds);
 }
 
 void ActivityScene::FinishTool(int n, Tool& t) {

@@ -239,8 +239,10 @@ protected:
     // Runs a placing move on the hand (tagged), whose `end` also runs at once if the tool is retaken.
     void RunPlacing(Tool& t, eng::ActionPtr move, std::function<void()> end);
     // The common released-early return: state 10, particles and loop stopped, eyes reopened when
-    // `openEyes`, home, then ShowIndication(n) through a 0 s callback.
-    void ReleaseTool(int n, Tool& t, bool openEyes, double seconds = 0.5);
+    // `openEyes`, home, `atHome` (a resting picture put back), then ShowIndication(n) through a 0 s
+    // callback.
+    void ReleaseTool(int n, Tool& t, bool openEyes, double seconds = 0.5,
+                     std::function<void()> atHome = {});
     // The common end of a drag step: state 2, step count 0, eyes reopened when the tool closed them,
     // particles and loop stopped.
     void FinishTool(int n, Tool& t);
