@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/particle_file.h"
 #include "engine/picture_source.h"
 #include "engine/resource_path.h"
+#include "engine/skeleton_data.h"
 
 namespace {
 
@@ -163,6 +165,40 @@ TEST(AssetLists, EveryNamedParticleAndSkeletonFileIsPresent) {
     for (const auto& name : names)
         if (eng::resourcePath(name).empty()) missing.push_back(name);
     EXPECT_TRUE(missing.empty()) << "missing under resources/:\n" << joined(missing);
+}
+
+// The pictures the particle files and skeleton atlases name are known too (a file not yet present
+// is left to the test above).
+TEST(AssetLists, EveryPictureTheEffectFilesNameResolves) {
+    std::vector<std::string> errors, unknown;
+    auto resolve = eng::makePictureResolver([&](const std::string& e) { errors.push_back(e); });
+    for (const auto& name : namedAssets()) {
+        std::string path = eng::resourcePath(name);
+        if (path.empty()) continue;
+        std::vector<std::string> pictures;
+        if (name.ends_with(".plist")) {
+            auto settings = eng::loadParticleSettings(name);
+            if (!settings) {
+                unknown.push_back(name + ": unreadable");
+                continue;
+            }
+            if (!settings->textureFileName.empty()) pictures.push_back(settings->textureFileName);
+        } else if (name.ends_with(".atlas")) {
+            std::string text = readText(path);
+            std::string why;
+            auto atlas = eng::parseAtlas(text.data(), text.size(), &why);
+            if (!atlas) {
+                unknown.push_back(name + ": " + why);
+                continue;
+            }
+            for (const auto& page : atlas->pages) pictures.push_back(page.name);
+        }
+        for (const auto& picture : pictures)
+            if (!resolve(picture)) unknown.push_back(name + " names \"" + picture + "\"");
+    }
+    EXPECT_TRUE(unknown.empty()) << "pictures neither in pictures.manifest nor under resources/:\n"
+                                 << joined(unknown);
+    EXPECT_TRUE(errors.empty()) << joined(errors);
 }
 
 // ---- the game's own sources -----------------------------------------------------------------
