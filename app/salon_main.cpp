@@ -1,0 +1,66 @@
+// salon: the game in a window, or headless from a touch script (see --help).
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "app/levels.h"
+#include "app/replay_host.h"
+#include "app/replay_script.h"
+#include "app/salon_options.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_window.h"
+#include "engine/sdl/window_loop.h"
+#include "engine/stage.h"
+#include "shell/AppShell.h"
+#include "shell/GameState.h"
+
+namespace {
+
+int playInWindow(const salon::Options& o) {
+    if (!eng::SdlWindowPlatform::startVideo()) {
+        std::fprintf(stderr, "salon: no display (%s); without one, run salon --headless --replay FILE\n",
+                     eng::SdlWindowPlatform::error().c_str());
+        return 1;
+    }
+    eng::Size screen = o.screenGiven ? o.run.screen : eng::SdlWindowPlatform::fittingWindowSize();
+    eng::SdlWindowPlatform platform(screen);
+    eng::SdlAudio audio;
+    eng::Stage stage(platform, audio);
+    stage.random().seed(o.run.seed != 1 ? o.run.seed : std::uint32_t(std::time(nullptr)));
+    RegisterAllLevelScenes();
+    AppShell app;  // destroyed before the stage: it ends the audio engine
+    if (o.run.startCharacter) CHARNO = *o.run.startCharacter;
+    if (o.run.startLevel) app.SetFirstLevel(*o.run.startLevel);
+    app.onContextAttributes();
+    app.onStartUp();
+    if (!platform.isOpen()) return 1;
+    eng::runWindowLoop(stage, app, platform, 60);
+    return 0;
+}
+
+int replayScript(const salon::Options& o) {
+    replay::Script script = replay::loadScript(o.script);
+    replay::ReplayHost host(o.run);
+    return host.run(script, o.script);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    salon::Options o = salon::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!o.error.empty()) {
+        std::fprintf(stderr, "salon: %s\n%s", o.error.c_str(), salon::usage());
+        return replay::kExitMalformed;
+    }
+    switch (o.mode) {
+        case salon::Options::Mode::Help:
+            std::fputs(salon::usage(), stdout);
+            return 0;
+        case salon::Options::Mode::Replay:
+            return replayScript(o);
+        case salon::Options::Mode::Window:
+            break;
+    }
+    return playInWindow(o);
+}

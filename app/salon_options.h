@@ -1,0 +1,22 @@
+// The salon program's command line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/replay_host.h"
+
+namespace salon {
+
+struct Options {
+    enum class Mode { Window, Replay, Help } mode = Mode::Window;
+    std::string script;         // --replay FILE
+    replay::RunOptions run;     // --trace, --shots, --seed, --fps, --screen, --start
+    bool screenGiven = false;
+    std::string error;          // non-empty: the command line is wrong
+};
+
+Options parseOptions(const std::vector<std::string>& args);
+const char* usage();
+
+}  // namespace salon

@@ -1,0 +1,67 @@
+#include "app/trace_format.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace replay {
+
+std::string traceTime(double seconds) {
+    char buf[48];
+    // Rounded to the millisecond; a tiny negative error must not print as -0.000.
+    double ms = std::round(seconds * 1000);
+    if (ms == 0) ms = 0;
+    std::snprintf(buf, sizeof buf, "%.3f", ms / 1000);
+    return buf;
+}
+
+std::string shortNumber(float value) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, r.ptr);
+}
+
+std::string soundEvent(const eng::RecordingAudio::Call& c) {
+    if (c.op == "play")
+        return "sound play " + c.file + " loop=" + (c.loop ? "1" : "0") + " vol=" + shortNumber(c.volume) +
+               " id=" + std::to_string(c.id);
+    if (c.op == "stop") return "sound stop " + std::to_string(c.id);
+    if (c.op == "stopall" || c.op == "pauseall" || c.op == "resumeall") return "sound " + c.op;
+    return "";
+}
+
+std::string bridgeEvent(const std::string& method, const std::string& arg) {
+    return arg.empty() ? "bridge " + method : "bridge " + method + " " + arg;
+}
+
+std::vector<std::string> stateEvents(const std::map<std::string, std::string>& last,
+                                     const std::map<std::string, std::string>& now) {
+    std::vector<std::string> out;
+    for (const auto& [name, value] : now) {
+        auto it = last.find(name);
+        if (it == last.end() || it->second != value) out.push_back("state " + name + "=" + value);
+    }
+    return out;
+}
+
+TraceWriter::~TraceWriter() {
+    if (owned_ && out_) std::fclose(out_);
+}
+
+bool TraceWriter::open(const std::string& path) {
+    if (path.empty()) return true;
+    if (path == "-") {
+        out_ = stdout;
+        return true;
+    }
+    out_ = std::fopen(path.c_str(), "w");
+    owned_ = out_ != nullptr;
+    return out_ != nullptr;
+}
+
+void TraceWriter::write(double time, const std::string& event) {
+    if (!out_ || event.empty()) return;
+    std::fprintf(out_, "%s %s\n", traceTime(time).c_str(), event.c_str());
+    std::fflush(out_);
+}
+
+}  // namespace replay

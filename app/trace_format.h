@@ -1,0 +1,39 @@
+// The lines of a replay trace: "t EVENT", t in simulated seconds with 3 decimals.
+#pragma once
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+
+namespace replay {
+
+std::string traceTime(double seconds);
+// A number in its shortest form that reads back to the same float (1, 0.5, 0.800000011 is 0.8).
+std::string shortNumber(float value);
+// "sound play FILE loop=0|1 vol=V id=N", "sound stop N", "sound stopall|pauseall|resumeall";
+// "" for calls the trace does not show (the engine's end).
+std::string soundEvent(const eng::RecordingAudio::Call& call);
+std::string bridgeEvent(const std::string& method, const std::string& arg);
+// "state NAME=VALUE" for every entry that is new or differs from the last snapshot.
+std::vector<std::string> stateEvents(const std::map<std::string, std::string>& last,
+                                     const std::map<std::string, std::string>& now);
+
+// Where trace lines go: a file, stdout ("-"), or nowhere (""). Each line is flushed as written.
+class TraceWriter {
+public:
+    TraceWriter() = default;
+    ~TraceWriter();
+    TraceWriter(const TraceWriter&) = delete;
+    TraceWriter& operator=(const TraceWriter&) = delete;
+    bool open(const std::string& path);
+    void write(double time, const std::string& event);
+
+private:
+    std::FILE* out_ = nullptr;
+    bool owned_ = false;
+};
+
+}  // namespace replay
