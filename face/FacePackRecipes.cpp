@@ -25,12 +25,12 @@ const std::vector<PourIngredient>& PourIngredients() {
     static const std::vector<PourIngredient> rows = {
         {kRoseWater, "Facial_PRwater.png", {920, 96}, 300, 300, "Facial_URWanim1.png", -115, {482, 606},
          "RoseWaterParticle.plist", {"Facial_URWanim3.png", "Facial_URWanim4.png"}, nullptr, 3, false, 0.5,
-         "Facial_URWanim1.png", {610, 80}},
+         "Facial_URWanim1.png", {610, 80}, false},
         {kTomato, "Facial_TomtBowl1.png", {1000, 21}, 400, 400, "Facial_TomJuice1.png", -65, {468, 628},
          "TomatoParticle.plist", {}, "Facial_TomJuice2.png", 2, false, 0.3, "Facial_TomJuice3.png",
-         {605, 48}},
+         {605, 48}, true},
         {kCoconutOil, "Facial_PCoil.png", {1010, 90}, 400, 400, "Facial_PCoilU1.png", -65, {563, 455},
-         "CoconutOil.plist", {}, "Facial_PCoilU2.png", 2, true, 0.5, "Facial_PCoilU1.png", {601, 102}},
+         "CoconutOil.plist", {}, "Facial_PCoilU2.png", 2, true, 0.5, "Facial_PCoilU1.png", {601, 102}, false},
     };
     return rows;
 }

@@ -67,6 +67,8 @@ struct PourIngredient {
     double turnBackSeconds;
     const char* pictureAfter;  // the hand tool's picture once it has turned back
     eng::Vec2 home;            // where the hand tool flies back to (also its released-early home)
+    bool nextAtParking;        // the next ingredient comes in once the hand tool is parked, not once
+                               // the tray tool has gone out
 };
 
 // One ingredient's turn in a recipe: how it comes in after the one before it is out of the way.
