@@ -38,6 +38,10 @@ public:
     virtual ActionPtr reversed() const;
     int tag() const { return tag_; }
     void setTag(int t) { tag_ = t; }
+    // Stopped from outside (the node stopped it, or was removed): a composite stops at once, even in
+    // the middle of its own update, so nothing after a stopping callback runs.
+    virtual void cancel() { cancelled_ = true; }
+    bool isCancelled() const { return cancelled_; }
 
 protected:
     explicit Action(double duration) : duration_(duration) {}
@@ -45,6 +49,7 @@ protected:
     Node* target_ = nullptr;
     double elapsed_ = 0;
     bool done_ = false;
+    bool cancelled_ = false;
 
 private:
     double duration_;

@@ -30,6 +30,7 @@ public:
 private:
     bool paused_ = false;
     friend class Stage;
+    friend struct StageAccess;
 };
 
 using ScenePtr = std::unique_ptr<Scene>;

@@ -17,6 +17,7 @@ namespace eng {
 class Action;
 class Renderer;
 class Scene;
+struct ActionSlot;
 using ActionPtr = std::shared_ptr<Action>;
 
 constexpr int kNoTag = -1;
@@ -172,8 +173,11 @@ private:
     std::vector<TouchListener> touchListeners_;
     std::vector<KeyListener> keyListeners_;
     std::vector<std::unique_ptr<Schedule>> schedules_;
+    std::vector<std::shared_ptr<ActionSlot>> actions_;  // this node's running actions, in run order
+    std::uint64_t nextArrival_ = 0;                     // arrival numbers handed to children
 
     friend class Stage;
+    friend struct StageAccess;
 };
 
 }  // namespace eng

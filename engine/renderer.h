@@ -56,4 +56,10 @@ private:
     std::vector<Rect> clips_;
 };
 
+// Draws the part `uv` (normalised picture coordinates, y up) of a texture over the rectangle `local`
+// of a node mapped by `world`, tinted with `color` (its alpha is the opacity); `flipX` mirrors the
+// picture inside the rectangle. Quads that lie wholly outside the design area (parked nodes) are culled.
+void drawPicture(Renderer& renderer, const Texture& texture, const Affine& world, const Rect& local,
+                 const Rect& uv, Color4B color, bool flipX = false);
+
 }  // namespace eng

@@ -1,0 +1,63 @@
+#include "engine/audio.h"
+
+namespace eng {
+
+int nextAudioId() {
+    static int last = 0;  // process-wide, so an id is never handed out twice
+    return ++last;
+}
+
+void RecordingAudio::record(Call c) {
+    c.time = clock ? clock() : 0.0;
+    calls_.push_back(c);
+    if (onCall) onCall(calls_.back());
+}
+
+int RecordingAudio::play(const std::string& file, bool loop, float volume) {
+    const int id = nextAudioId();
+    sounds_[id] = {file, loop, volume, State::Playing};
+    record({0, "play", file, loop, volume, id});
+    return id;
+}
+
+void RecordingAudio::stop(int id) {
+    auto it = sounds_.find(id);
+    if (it != sounds_.end()) it->second.state = State::Stopped;
+    record({0, "stop", it != sounds_.end() ? it->second.file : "", false, 0, id});
+}
+
+void RecordingAudio::stopAll() {
+    for (auto& [id, s] : sounds_) s.state = State::Stopped;
+    record({0, "stopall", "", false, 0, 0});
+}
+
+void RecordingAudio::pauseAll() {
+    for (auto& [id, s] : sounds_)
+        if (s.state == State::Playing) s.state = State::Paused;
+    record({0, "pauseall", "", false, 0, 0});
+}
+
+void RecordingAudio::resumeAll() {
+    for (auto& [id, s] : sounds_)
+        if (s.state == State::Paused) s.state = State::Playing;
+    record({0, "resumeall", "", false, 0, 0});
+}
+
+void RecordingAudio::end() {
+    for (auto& [id, s] : sounds_) s.state = State::Stopped;
+    record({0, "end", "", false, 0, 0});
+}
+
+RecordingAudio::State RecordingAudio::state(int id) const {
+    auto it = sounds_.find(id);
+    return it == sounds_.end() ? State::Stopped : it->second.state;
+}
+
+std::vector<std::string> RecordingAudio::played() const {
+    std::vector<std::string> out;
+    for (const Call& c : calls_)
+        if (c.op == "play") out.push_back(c.file);
+    return out;
+}
+
+}  // namespace eng
