@@ -26,7 +26,7 @@ void writeFile(const fs::path& p, const std::string& bytes) {
 }
 
 // A throw-away resource root; the real one comes back afterwards.
-class FixtureRoot : public ::testing::Test {
+class PictureResolverRoot : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = eng::resourceRoot();
@@ -101,7 +101,7 @@ TEST(PictureManifestParse, ARepeatedNameKeepsTheFirstAndIsReported) {
     EXPECT_EQ(m["A.png"].width, 1);
 }
 
-TEST_F(FixtureRoot, ManifestSizeWhenThereIsNoPng) {
+TEST_F(PictureResolverRoot, ManifestSizeWhenThereIsNoPng) {
     writeFile(dir_ / "pictures.manifest", "Cmn_Bg.png 768 1286 rect 10 20 30\n");
     auto resolve = resolver();
     auto info = resolve("Cmn_Bg.png");
@@ -114,7 +114,7 @@ TEST_F(FixtureRoot, ManifestSizeWhenThereIsNoPng) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(FixtureRoot, APngWinsOverTheManifestAndKeepsTheLook) {
+TEST_F(PictureResolverRoot, APngWinsOverTheManifestAndKeepsTheLook) {
     writeFile(dir_ / "pictures.manifest", "Real.png 100 100 ellipse 1 2 3\n");
     writeFile(dir_ / "pictures" / "Real.png", std::string(reinterpret_cast<const char*>(kPng3x2), sizeof kPng3x2));
     writeFile(dir_ / "Unlisted.png", std::string(reinterpret_cast<const char*>(kPng3x2), sizeof kPng3x2));
@@ -133,7 +133,7 @@ TEST_F(FixtureRoot, APngWinsOverTheManifestAndKeepsTheLook) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(FixtureRoot, AMalformedPngGivesOneErrorAndFallsBackToTheManifest) {
+TEST_F(PictureResolverRoot, AMalformedPngGivesOneErrorAndFallsBackToTheManifest) {
     writeFile(dir_ / "pictures.manifest", "Broken.png 50 60 rect 0 0 0\n");
     writeFile(dir_ / "pictures" / "Broken.png", "this is not a picture");
     std::string truncated(reinterpret_cast<const char*>(kPng3x2), 12);
@@ -156,7 +156,7 @@ TEST_F(FixtureRoot, AMalformedPngGivesOneErrorAndFallsBackToTheManifest) {
     EXPECT_NE(errors[2].find("Empty.png"), std::string::npos);
 }
 
-TEST_F(FixtureRoot, AMissingManifestIsOneErrorAndPngsStillResolve) {
+TEST_F(PictureResolverRoot, AMissingManifestIsOneErrorAndPngsStillResolve) {
     writeFile(dir_ / "A.png", std::string(reinterpret_cast<const char*>(kPng3x2), sizeof kPng3x2));
     auto resolve = resolver();
     EXPECT_FALSE(resolve("B.png"));
@@ -166,7 +166,7 @@ TEST_F(FixtureRoot, AMissingManifestIsOneErrorAndPngsStillResolve) {
     EXPECT_NE(errors[0].find("pictures.manifest"), std::string::npos);
 }
 
-TEST_F(FixtureRoot, AMalformedManifestLineIsReportedOnceAcrossManyQuestions) {
+TEST_F(PictureResolverRoot, AMalformedManifestLineIsReportedOnceAcrossManyQuestions) {
     writeFile(dir_ / "pictures.manifest", "A.png 1 1 rect 0 0 0\nB.png one 1 rect 0 0 0\nC.png 2 2 text 0 0 0\n");
     auto resolve = resolver();
     EXPECT_TRUE(resolve("A.png"));
@@ -176,7 +176,7 @@ TEST_F(FixtureRoot, AMalformedManifestLineIsReportedOnceAcrossManyQuestions) {
     EXPECT_NE(errors[0].find("pictures.manifest:2"), std::string::npos) << errors[0];
 }
 
-TEST_F(FixtureRoot, TheTextureCacheTakesItsSizesFromTheResolver) {
+TEST_F(PictureResolverRoot, TheTextureCacheTakesItsSizesFromTheResolver) {
     writeFile(dir_ / "pictures.manifest", "Cmn_Tool.png 120 300 round 5 5 5\n");
     eng::TextureCache cache;
     cache.setResolver(resolver());
