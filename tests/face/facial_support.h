@@ -1,0 +1,152 @@
+// Playing a facial on the headless game: open it, wait for steps to be armed, take tools from their
+// tray pictures and drag them to their targets in the scene layer's space.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/sprite.h"
+#include "face/BoyFacial.h"
+#include "face/FacePackRecipes.h"
+#include "face/FacialScene.h"
+#include "face/GirlFacial.h"
+#include "shell/GameState.h"
+#include "tests/support/game/GameHost.h"
+
+namespace facialtest {
+
+constexpr eng::Vec2 kBowlTarget{383, 380};
+constexpr eng::Vec2 kUpperTarget{361, 474};
+constexpr eng::Vec2 kFaceTarget{376, 571};
+
+inline std::string PictureOf(const eng::Node* n) {
+    auto* s = dynamic_cast<const eng::Sprite*>(n);
+    return s ? s->file() : std::string();
+}
+
+class FacialRun {
+public:
+    explicit FacialRun(bool girl) {
+        CHARNO = girl ? 2 : 1;  // as the level screen leaves it
+        game.open(girl ? &GirlFacial::createScene : &BoyFacial::createScene);
+        scene = dynamic_cast<FacialScene*>(game.layer());
+    }
+
+    int State(int n) const { return scene->StepState(n); }
+    bool WaitFor(int n, int state, double timeout = 30) {
+        return game.runUntil([&] { return State(n) == state; }, timeout);
+    }
+    bool WaitArmed(int n, double timeout = 30) { return WaitFor(n, kStepArmed, timeout); }
+
+    // A layer point of a node's own centre.
+    eng::Vec2 CentreOf(const eng::Node& n) const {
+        const eng::Vec2 d = testkit::TestHost::centreOf(n);
+        return game.layer()->convertToNodeSpace(d);
+    }
+    void Down(eng::Vec2 p) {
+        game.downL(p.x, p.y);
+        finger = p;
+    }
+    void MoveTo(eng::Vec2 p) {
+        game.moveL(p.x, p.y);
+        finger = p;
+    }
+    void Up() { game.upL(finger.x, finger.y); }
+    // Puts the finger on the tray picture of step n (the sponge dish, the spoon...).
+    void Take(int n) { Down(CentreOf(*scene->trayTool(n))); }
+    void TapNode(const eng::Node& n) {
+        Down(CentreOf(n));
+        Up();
+    }
+
+    // Where the finger must be so that the step's tool meets its target.
+    eng::Vec2 FingerOnTarget(int n) const {
+        using namespace facepack;
+        switch (n) {
+            case 3: case kTomato: case kSugar: case kTurmeric: case kCurd: case kHoney: case kCoconutOil:
+                return kBowlTarget;
+            case kCoffee: case kFennu: case kRoseWater: case kMixer: return kUpperTarget;
+            case 15: return scene->targetArea()->position();
+            case 31: return kFaceTarget + eng::Vec2{25, -100};
+            case 33: return kFaceTarget + eng::Vec2{0, -170};
+            default: return kFaceTarget;
+        }
+    }
+
+    // Waits for step n, takes its tool and brings it to the target; the finger stays down.
+    void Deliver(int n) {
+        ASSERT_TRUE(WaitArmed(n)) << "step " << n << " was never armed";
+        Take(n);
+        ASSERT_EQ(State(n), kStepInHand) << "step " << n;
+        MoveTo(FingerOnTarget(n));
+    }
+    // Rubs on the step's target with small moves until the step is no longer in hand; the count of
+    // moves made (capped) is answered.
+    int RubUntilDone(int n, int cap = 400) {
+        const eng::Vec2 at = FingerOnTarget(n);
+        int moves = 0;
+        while (State(n) == kStepInHand && moves < cap) {
+            MoveTo(at + eng::Vec2{moves % 2 ? 2.0f : -2.0f, 0});
+            ++moves;
+        }
+        return moves;
+    }
+    // Dries every shown drop by touching each with the towel.
+    void WipeDrops() {
+        for (int i = 1; i <= 10 && State(34) == kStepInHand; ++i) {
+            eng::Node* d = scene->waterDrop(i);
+            if (d->isVisible()) MoveTo(CentreOf(*d));
+        }
+    }
+
+    // Plays steps 3 onward through the picked recipe's chain, up to the closed pop-up.
+    void MixRecipe(int recipe) {
+        Deliver(3);
+        Up();
+        for (const auto& entry : facepack::Chain(recipe)) {
+            const int rounds = entry.spoonfuls > 0 ? entry.spoonfuls : 1;
+            for (int k = 0; k < rounds; ++k) {
+                Deliver(entry.step);
+                Up();
+                ASSERT_EQ(State(entry.step), kStepDone) << "step " << entry.step;
+                if (k + 1 < rounds) {
+                    ASSERT_TRUE(WaitFor(entry.step, kStepArmed, 5));
+                }
+            }
+        }
+    }
+    void OpenPopupAndPick(int recipe) {
+        ASSERT_TRUE(WaitArmed(1));
+        TapNode(*scene->tableBowl());
+        ASSERT_TRUE(WaitArmed(2, 5));
+        TapNode(*scene->popupBox(recipe));
+        ASSERT_EQ(scene->recipe(), recipe);
+    }
+    void PutCapOn() {
+        Deliver(15);
+        Up();
+    }
+    void Treat() {
+        Deliver(31);
+        RubUntilDone(31);
+        Up();
+        Deliver(32);
+        RubUntilDone(32);
+        Up();
+        Deliver(33);
+        RubUntilDone(33);
+        Up();
+        Deliver(34);
+        WipeDrops();
+        Up();
+    }
+
+    gametest::GameHost game;
+    FacialScene* scene = nullptr;
+    eng::Vec2 finger;
+};
+
+}  // namespace facialtest
