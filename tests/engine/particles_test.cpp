@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,42 @@ TEST(ParticleRandom, ParticlesNeverDrawFromTheGamesSharedGenerator) {
     EXPECT_EQ(shared.intInRange(1, 1000000), fresh.intInRange(1, 1000000));
     eng::setResourceRoot(saved);
     eng::clearParticleSettingsCache();
+}
+
+}  // namespace
+
+namespace {
+
+// Every particle file the game ships parses into an effect that shows something, with a picture that
+// exists; bursts end by themselves, tool effects run until stopped.
+TEST(GameParticleFiles, LoadAndLookTheirPart) {
+    namespace fs = std::filesystem;
+    eng::clearParticleSettingsCache();
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(std::string(SALON_RESOURCES) + "/particles")) {
+        if (entry.path().extension() != ".plist") continue;
+        std::string name = entry.path().filename().string();
+        ++files;
+        testing::internal::CaptureStderr();
+        auto s = eng::loadParticleSettings(name);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
+        ASSERT_TRUE(s) << name;
+        EXPECT_GT(s->emissionRate(), 0) << name;
+        EXPECT_GT(s->startSize, 0) << name;
+        EXPECT_FALSE(eng::resourcePath(s->textureFileName).empty()) << name << ": " << s->textureFileName;
+        bool burst = name.starts_with("EventParticle") || name.starts_with("PC_Particle");
+        bool perPour = name.starts_with("ColorLiqPour");  // made per pour and stopped after 1 s
+        if (burst) {
+            EXPECT_GT(s->duration, 0) << name;
+        } else if (!perPour) {
+            EXPECT_LT(s->duration, 0) << name;
+        }
+        auto e = ParticleEffect::create(name);
+        run(*e, 0.1);
+        EXPECT_GT(e->particleCount(), burst ? 5u : 0u) << name;
+    }
+    EXPECT_EQ(files, 11 + 3 + 12 + 5);
+    EXPECT_EQ(eng::loadParticleSettings("SpaSmokeParticle.plist")->positionType, 2);  // grouped steam
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -283,6 +284,70 @@ TEST_F(SkeletonFiles, RegionsDrawFromTheirPlaceInTheirPage) {
     const auto& hat = r.items()[3].quad;  // alone on its page
     EXPECT_NEAR(hat.corner[2].u, 1, 1e-6);
     EXPECT_NEAR(hat.corner[0].v, 1, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// The skeletons the game loads, with what the scenes ask of them.
+TEST(GameSkeletons, CarryEveryAnimationAndSlotTheScenesName) {
+    struct Want {
+        const char* name;
+        std::vector<std::string> animations;
+        std::vector<std::pair<const char*, std::pair<int, int>>> slots;  // format, first..last
+    };
+    const std::vector<Want> wants = {
+        {"QX_190721_loading", {"S_1", "S_2"}, {}},
+        {"QX_190721_main", {"Random_1", "Random_2", "Random_3"}, {}},
+        {"QX_190721_boy",
+         {"Idle_eb", "Random_1", "Random_2", "Random_3", "Random_4"},
+         {{"Pent_%d", {0, 8}}, {"Tisart_%d", {0, 8}}, {"L_s_t_%d", {0, 8}}, {"R_s_t_%d", {0, 8}},
+          {"Shose_%d", {0, 8}}, {"G_%d", {1, 8}}}},
+        {"QX_190721_girl",
+         {"Idle_eb", "Random_1", "Random_2", "Random_3", "Random_4", "Random_5"},
+         {{"Dress_%d", {0, 8}}, {"breslet_%d", {1, 8}}, {"L_s_%d", {1, 8}}, {"R_s_%d", {1, 8}},
+          {"goggle_%d", {1, 8}}}},
+    };
+    eng::clearSkeletonDataCache();
+    for (const Want& w : wants) {
+        testing::internal::CaptureStderr();
+        auto s = Skeleton::create(std::string(w.name) + ".json", std::string(w.name) + ".atlas");
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(err.empty()) << w.name << ": " << err;  // no missing region either
+        ASSERT_TRUE(s->loaded()) << w.name;
+        for (const auto& a : w.animations) EXPECT_GT(s->animationDuration(a), 0) << w.name << " " << a;
+        auto data = eng::loadSkeletonData(std::string(w.name) + ".json", std::string(w.name) + ".atlas", 1);
+        for (const auto& [format, range] : w.slots) {
+            for (int k = range.first; k <= range.second; ++k) {
+                char name[32];
+                std::snprintf(name, sizeof name, format, k);
+                int slot = data->findSlot(name);
+                EXPECT_GE(slot, 0) << w.name << " lacks " << name;
+                // The game owns these slots' colours: no animation may key them.
+                for (const auto& anim : data->animations)
+                    for (const auto& tl : anim.colors) EXPECT_NE(tl.slot, slot) << anim.name << " " << name;
+            }
+        }
+        EXPECT_GT(drawList(*s).size(), 3u) << w.name;
+    }
+}
+
+TEST(GameSkeletons, TheFiguresMoveWhileTheyPlay) {
+    eng::clearSkeletonDataCache();
+    for (const char* name : {"QX_190721_loading", "QX_190721_main", "QX_190721_boy", "QX_190721_girl"}) {
+        auto s = Skeleton::create(std::string(name) + ".json", std::string(name) + ".atlas");
+        for (const auto& anim : s->animationNames()) {
+            s->setAnimation(1, anim, true);
+            auto before = drawList(*s);
+            run(*s, s->animationDuration(anim) / 3);
+            auto after = drawList(*s);
+            bool moved = before.size() != after.size();
+            for (std::size_t i = 0; !moved && i < before.size(); ++i)
+                moved = (before[i].centre - after[i].centre).length() > 1;
+            EXPECT_TRUE(moved) << name << " " << anim;
+        }
+    }
 }
 
 }  // namespace
