@@ -4,6 +4,7 @@
 The families file lists every picture the game names, by scene:
     @kind KIND SHAPE R G B        a placeholder look (shape and colour) for a kind of picture
     PATTERN WIDTH HEIGHT KIND     one picture, or a family: {a..b} counts a to b, {a,b,c} lists
+    PATTERN WIDTH HEIGHT SHAPE R G B   the same with a look of its own
 Comment and blank lines are copied, so the manifest keeps the scene headings.
 The engine tests expand the families the same way and fail when the two files disagree.
 """
@@ -49,13 +50,17 @@ def main():
         if fields[0] == "@kind":
             kinds[fields[1]] = " ".join(fields[2:6])
             continue
-        if len(fields) != 4 or fields[3] not in kinds:
+        if len(fields) == 7:
+            look = " ".join(fields[3:7])
+        elif len(fields) == 4 and fields[3] in kinds:
+            look = kinds[fields[3]]
+        else:
             sys.exit(f"pictures.families:{number}: expected PATTERN WIDTH HEIGHT KIND")
         for name in expand(fields[0]):
             if name in seen:
                 sys.exit(f"pictures.families:{number}: {name} is listed twice")
             seen.add(name)
-            lines.append(f"{name} {fields[1]} {fields[2]} {kinds[fields[3]]}")
+            lines.append(f"{name} {fields[1]} {fields[2]} {look}")
     (ROOT / "pictures.manifest").write_text("\n".join(lines) + "\n")
     print(f"{len(seen)} pictures")
 

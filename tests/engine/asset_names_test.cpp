@@ -89,7 +89,14 @@ std::map<std::string, eng::PictureInfo> expandFamilies(std::vector<std::string>&
             kinds[f[1]] = look;
             continue;
         }
-        if (f.size() != 4 || !kinds.count(f[3])) {
+        eng::PlaceholderLook look;
+        if (f.size() == 7) {  // a look of its own
+            look.shape = f[3];
+            look.color = {std::uint8_t(std::stoi(f[4])), std::uint8_t(std::stoi(f[5])),
+                          std::uint8_t(std::stoi(f[6])), 255};
+        } else if (f.size() == 4 && kinds.count(f[3])) {
+            look = kinds[f[3]];
+        } else {
             problems.push_back(where + ": " + line);
             continue;
         }
@@ -99,7 +106,7 @@ std::map<std::string, eng::PictureInfo> expandFamilies(std::vector<std::string>&
             eng::PictureInfo info;
             info.width = std::stoi(f[1]);
             info.height = std::stoi(f[2]);
-            info.look = kinds[f[3]];
+            info.look = look;
             if (!out.emplace(name, info).second) problems.push_back(where + ": " + name + " twice");
         }
     }
@@ -191,7 +198,14 @@ TEST(AssetLists, EveryPictureTheEffectFilesNameResolves) {
                 unknown.push_back(name + ": " + why);
                 continue;
             }
-            for (const auto& page : atlas->pages) pictures.push_back(page.name);
+            for (const auto& page : atlas->pages) {
+                pictures.push_back(page.name);
+                auto info = resolve(page.name);  // regions are cut from the page at the atlas's size
+                if (info && page.width > 0 && (info->width != page.width || info->height != page.height))
+                    unknown.push_back(name + ": \"" + page.name + "\" is " + std::to_string(info->width) + " x " +
+                                      std::to_string(info->height) + ", the atlas says " +
+                                      std::to_string(page.width) + " x " + std::to_string(page.height));
+            }
         }
         for (const auto& picture : pictures)
             if (!resolve(picture)) unknown.push_back(name + " names \"" + picture + "\"");
