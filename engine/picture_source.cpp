@@ -118,7 +118,8 @@ std::map<std::string, PictureInfo> parsePictureManifest(const std::string& text,
     return out;
 }
 
-std::map<std::string, PictureInfo> readPictureManifest(const std::string& path, const PictureErrorSink& error) {
+std::map<std::string, PictureInfo> readPictureManifest(const std::string& path,
+                                                       const PictureErrorSink& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) error(path + ": pictures manifest not found");
@@ -141,8 +142,8 @@ std::optional<std::pair<int, int>> readPngSize(const std::string& path, const Pi
     int len = int(in.gcount());
     int w = 0, h = 0, comp = 0;
     if (len <= 0 ||
-        !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(head.data()), len, &w, &h, &comp) ||
-        w <= 0 || h <= 0) {
+        !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(head.data()), len, &w, &h, &comp) || w <= 0 ||
+        h <= 0) {
         const char* why = stbi_failure_reason();
         if (error) error(path + ": not a readable PNG (" + (why ? why : "no size") + ")");
         return std::nullopt;

@@ -24,7 +24,8 @@ using PictureErrorSink = std::function<void(const std::string& message)>;
 std::map<std::string, PictureInfo> parsePictureManifest(const std::string& text, const std::string& file,
                                                         const PictureErrorSink& error);
 // Reads and parses a manifest file; a missing file gives one error naming it and an empty list.
-std::map<std::string, PictureInfo> readPictureManifest(const std::string& path, const PictureErrorSink& error);
+std::map<std::string, PictureInfo> readPictureManifest(const std::string& path,
+                                                       const PictureErrorSink& error);
 
 // Width and height from a PNG's header; a missing or malformed file gives one error naming it.
 std::optional<std::pair<int, int>> readPngSize(const std::string& path, const PictureErrorSink& error);

@@ -68,8 +68,7 @@ void expandPattern(const std::string& pattern, std::vector<std::string>& out) {
         std::istringstream in(body);
         for (std::string v; std::getline(in, v, ',');) values.push_back(v);
     }
-    for (const auto& v : values)
-        expandPattern(pattern.substr(0, open) + v + pattern.substr(close + 1), out);
+    for (const auto& v : values) expandPattern(pattern.substr(0, open) + v + pattern.substr(close + 1), out);
 }
 
 // The families file expanded, as the manifest would list it.
@@ -202,8 +201,8 @@ TEST(AssetLists, EveryPictureTheEffectFilesNameResolves) {
                 pictures.push_back(page.name);
                 auto info = resolve(page.name);  // regions are cut from the page at the atlas's size
                 if (info && page.width > 0 && (info->width != page.width || info->height != page.height))
-                    unknown.push_back(name + ": \"" + page.name + "\" is " + std::to_string(info->width) + " x " +
-                                      std::to_string(info->height) + ", the atlas says " +
+                    unknown.push_back(name + ": \"" + page.name + "\" is " + std::to_string(info->width) +
+                                      " x " + std::to_string(info->height) + ", the atlas says " +
                                       std::to_string(page.width) + " x " + std::to_string(page.height));
             }
         }
@@ -256,7 +255,8 @@ std::vector<Literal> stringLiterals(const fs::path& file) {
 
 bool namesAsset(const std::string& s) {
     for (const char* ext : {".png", ".plist", ".json", ".atlas"})
-        if (s.size() > std::strlen(ext) && s.compare(s.size() - std::strlen(ext), std::string::npos, ext) == 0)
+        if (s.size() > std::strlen(ext) &&
+            s.compare(s.size() - std::strlen(ext), std::string::npos, ext) == 0)
             return true;
     return false;
 }
@@ -315,7 +315,8 @@ TEST(AssetLists, EveryAssetTheGameLoadsIsKnown) {
                             break;
                         }
                 }
-                if (!found) unknown.push_back(lit.file + ":" + std::to_string(lit.line) + " \"" + lit.text + "\"");
+                if (!found)
+                    unknown.push_back(lit.file + ":" + std::to_string(lit.line) + " \"" + lit.text + "\"");
             }
         }
     }

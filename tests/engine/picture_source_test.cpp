@@ -15,10 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // A 3 x 2 RGB PNG: signature and IHDR are all a size reader needs.
-const unsigned char kPng3x2[] = {0x89, 'P',  'N',  'G',  0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00,
-                                 0x0D, 'I',  'H',  'D',  'R',  0x00, 0x00, 0x00, 0x03, 0x00, 0x00,
-                                 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0x12, 0x16, 0xF1, 0x4D,
-                                 0x00, 0x00, 0x00, 0x00, 'I',  'E',  'N',  'D',  0xAE, 0x42, 0x60, 0x82};
+const unsigned char kPng3x2[] = {0x89, 'P',  'N',  'G',  0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D,
+                                 'I',  'H',  'D',  'R',  0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x02,
+                                 0x08, 0x02, 0x00, 0x00, 0x00, 0x12, 0x16, 0xF1, 0x4D, 0x00, 0x00, 0x00,
+                                 0x00, 'I',  'E',  'N',  'D',  0xAE, 0x42, 0x60, 0x82};
 
 void writeFile(const fs::path& p, const std::string& bytes) {
     fs::create_directories(p.parent_path());
@@ -27,11 +27,12 @@ void writeFile(const fs::path& p, const std::string& bytes) {
 
 // A throw-away resource root; the real one comes back afterwards.
 class PictureResolverRoot : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_ = eng::resourceRoot();
         dir_ = fs::temp_directory_path() /
-               ("salon_pictures_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("salon_pictures_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         eng::setResourceRoot(dir_.string());
@@ -46,7 +47,7 @@ protected:
     fs::path dir_;
     std::vector<std::string> errors;
 
-private:
+  private:
     std::string saved_;
 };
 
@@ -116,7 +117,8 @@ TEST_F(PictureResolverRoot, ManifestSizeWhenThereIsNoPng) {
 
 TEST_F(PictureResolverRoot, APngWinsOverTheManifestAndKeepsTheLook) {
     writeFile(dir_ / "pictures.manifest", "Real.png 100 100 ellipse 1 2 3\n");
-    writeFile(dir_ / "pictures" / "Real.png", std::string(reinterpret_cast<const char*>(kPng3x2), sizeof kPng3x2));
+    writeFile(dir_ / "pictures" / "Real.png",
+              std::string(reinterpret_cast<const char*>(kPng3x2), sizeof kPng3x2));
     writeFile(dir_ / "Unlisted.png", std::string(reinterpret_cast<const char*>(kPng3x2), sizeof kPng3x2));
     auto resolve = resolver();
     auto info = resolve("Real.png");
@@ -149,7 +151,7 @@ TEST_F(PictureResolverRoot, AMalformedPngGivesOneErrorAndFallsBackToTheManifest)
     }
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Broken.png"), std::string::npos) << errors[0];
-    EXPECT_FALSE(resolve("Cut.png"));    // not listed either: unknown, left to the cache's warning
+    EXPECT_FALSE(resolve("Cut.png"));  // not listed either: unknown, left to the cache's warning
     EXPECT_FALSE(resolve("Empty.png"));
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_NE(errors[1].find("Cut.png"), std::string::npos);
@@ -167,7 +169,8 @@ TEST_F(PictureResolverRoot, AMissingManifestIsOneErrorAndPngsStillResolve) {
 }
 
 TEST_F(PictureResolverRoot, AMalformedManifestLineIsReportedOnceAcrossManyQuestions) {
-    writeFile(dir_ / "pictures.manifest", "A.png 1 1 rect 0 0 0\nB.png one 1 rect 0 0 0\nC.png 2 2 text 0 0 0\n");
+    writeFile(dir_ / "pictures.manifest",
+              "A.png 1 1 rect 0 0 0\nB.png one 1 rect 0 0 0\nC.png 2 2 text 0 0 0\n");
     auto resolve = resolver();
     EXPECT_TRUE(resolve("A.png"));
     EXPECT_FALSE(resolve("B.png"));
