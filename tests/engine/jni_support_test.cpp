@@ -11,6 +11,10 @@
 
 #include "engine/jni_support.h"
 
+// The JVM keeps its start-up allocations until the process ends; the leak checker of sanitizer builds
+// is told to leave the JVM's own libraries alone (unused in other builds).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libjava.so\nleak:libjli.so\n"; }
+
 namespace {
 
 // The VM lives for the whole test program; the JVM cannot be created twice in one process.
