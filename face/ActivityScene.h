@@ -162,6 +162,7 @@ public:
     eng::Sprite* secondsHand() const { return secondsHand_; }
     eng::Sprite* waterDrop(int i) const;  // 1..10
     int loopSoundId() const { return loopId_; }
+    bool rubSoundOn() const { return rubSound_; }
 
     // The hour hand's start angle: h x 30 + m / 2 (integer), with 13..23 less 12.
     static int HourHandStart(int hour, int minute);
@@ -220,7 +221,6 @@ protected:
     void StartLoop(const std::string& file);               // keeps its id as the loop-sound id
     void StopLoop();                                       // stops it and clears the rub-sound flag
     void StartRubSound(const std::string& file);           // once per pick-up (rub-sound flag)
-    bool rubSoundOn() const { return rubSound_; }
     void DragHint(eng::Vec2 from, eng::Vec2 to, double delay = 0);
     void TapHint(eng::Vec2 at, double delay = 0);
     void RubHint(eng::Vec2 at, float half = 20);  // a stroke from at - half to at + half

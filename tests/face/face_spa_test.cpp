@@ -1,0 +1,474 @@
+// The face spa of both characters played through touches on the headless engine. Every point is
+// read from the scene's nodes at run time, the way a child follows the hint.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/progress_bar.h"
+#include "face/BoyFaceSpa.h"
+#include "face/GirlFaceSpa.h"
+#include "shell/GameState.h"
+#include "shell/LoadingScreen.h"
+#include "shell/SceneRegistry.h"
+#include "tests/support/game/GameHost.h"
+
+namespace {
+
+using eng::Node;
+using eng::Vec2;
+
+class FaceSpaTest : public ::testing::TestWithParam<bool> {
+protected:
+    bool girl() const { return GetParam(); }
+
+    void Open() {
+        gh.open(girl() ? &GirlFaceSpa::createScene : &BoyFaceSpa::createScene);
+        Attach();
+    }
+    void Attach() {
+        spa = dynamic_cast<FaceSpa*>(gh.layer());
+        ASSERT_NE(spa, nullptr);
+    }
+
+    // A node's position in the scene layer's space.
+    Vec2 At(const Node* n) const {
+        const Node* parent = n->parent();
+        return spa->convertToNodeSpace(parent->convertToWorldSpace(n->position()));
+    }
+    void WaitArmed(int n, double timeout = 20) {
+        ASSERT_TRUE(gh.runUntil([&] { return spa->StepState(n) == kStepArmed; }, timeout))
+            << "step " << n << " never armed";
+        gh.step();  // touches reach the frame after the arming
+    }
+    void Down(Vec2 p) { gh.downL(p.x, p.y); }
+    void Move(Vec2 p) { gh.moveL(p.x, p.y); }
+    void Up(Vec2 p) { gh.upL(p.x, p.y); }
+    void Tap(Vec2 p) { gh.tapL(p.x, p.y); }
+    void MoveTimes(Vec2 p, int times) {
+        for (int i = 0; i < times; ++i) Move(p);
+    }
+
+    // Finger points that put each tool's working part where it must be.
+    Vec2 TweezerFingerFor(const Node* hair) const { return At(hair) + Vec2{70, -70}; }
+    Vec2 ExtractorFingerFor(const Node* pimple) const { return At(pimple) - Vec2{0, 150}; }
+    Vec2 Target() const { return spa->targetArea()->position(); }
+
+    void PlayPluck() {
+        WaitArmed(1);
+        Down(spa->tweezer().tray->position());
+        PluckAll();
+        Up(TweezerFingerFor(spa->browHair(8)));
+    }
+    // A move at a hair may take a neighbour that comes first; move there until that hair is gone.
+    void PluckAll(int upTo = 8) {
+        for (int i = 1; i <= 8 && spa->stepCount() < upTo && spa->StepState(1) == kStepInHand; ++i)
+            while (spa->browHair(i)->opacity() == 255 && spa->stepCount() < upTo) Move(TweezerFingerFor(spa->browHair(i)));
+    }
+    void PlacePatch() {
+        WaitArmed(2);
+        Down(spa->patchTool().tray->position());
+        Move(Target());
+        Up(Target());
+    }
+    void PlayPatches() {
+        PlacePatch();
+        PlacePatch();
+    }
+    void PlayPatchOff() {
+        WaitArmed(31, 10);
+        Tap(Target());
+        WaitArmed(31);
+        Tap(Target());
+    }
+    void PlayPimples() {
+        WaitArmed(3);
+        Down(spa->extractor().tray->position());
+        for (int i = 1; i <= 5; ++i) Move(ExtractorFingerFor(spa->pimple(i)));
+        Up(ExtractorFingerFor(spa->pimple(5)));
+    }
+    void PlayPack(int box) {
+        WaitArmed(4);
+        Tap(spa->packBox()->position());
+        WaitArmed(32);
+        Tap(At(spa->popupBox(box)));
+    }
+    void PlacePad(int k) {
+        WaitArmed(5);
+        Down(At(spa->platePad(k)));
+        Move(Target());
+        Up(Target());
+    }
+    void PlayPads() {
+        PlacePad(1);
+        PlacePad(2);
+    }
+    void PlaySteam() {
+        WaitArmed(6);
+        const Vec2 finger = Target() - Vec2{0, 40};
+        Down(spa->steamer().tray->position());
+        MoveTimes(finger, 100);
+        Up(finger);
+    }
+    void PlaySponge() {
+        WaitArmed(7, 15);
+        Down(spa->sponge().tray->position());
+        MoveTimes(Target(), 124);
+        Up(Target());
+    }
+    void PlayShower() {
+        WaitArmed(8);
+        const Vec2 finger = Target() - Vec2{0, 170};
+        Down(spa->shower().tray->position());
+        MoveTimes(finger, 50);
+        Up(finger);
+    }
+    void PlayTowel() {
+        WaitArmed(9);
+        Down(spa->towel().tray->position());
+        for (int i = 1; i <= 10 && spa->StepState(9) == kStepInHand; ++i)
+            if (spa->waterDrop(i)->isVisible()) Move(spa->waterDrop(i)->position());
+        Up(spa->towel().tray->position());
+    }
+    void PlayGelTaps() {
+        for (int round = 0; round < 2; ++round) {
+            WaitArmed(10);
+            Tap(Target());
+            WaitArmed(11);
+            Tap(Target());
+        }
+    }
+    void PlayRub() {
+        WaitArmed(12);
+        for (int i = 1; i <= 2; ++i) {
+            const Vec2 spot = spa->rubMarker(i)->position();
+            Down(spot);
+            MoveTimes(spot, 63);
+            Up(spot);
+            if (i == 1) WaitArmed(12);
+        }
+    }
+    void PlayThroughSteam() {
+        PlayPluck();
+        PlayPatches();
+        PlayPatchOff();
+        PlayPimples();
+        PlayPack(2);
+        PlayPads();
+        PlaySteam();
+    }
+
+    gametest::GameHost gh;
+    FaceSpa* spa = nullptr;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothCharacters, FaceSpaTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Girl" : "Boy"; });
+
+TEST_P(FaceSpaTest, PlaysFromTheLoadingScreenToTheCelebrationAndNextLeadsToLevel3) {
+    gh.launchAt(girl() ? 2 : 1, 2);
+    const char* name = girl() ? "GirlFaceSpa" : "BoyFaceSpa";
+    ASSERT_TRUE(gh.runUntilScene(name, 7));
+    Attach();
+    EXPECT_EQ(spa->StepState(1), kStepLocked);
+
+    PlayThroughSteam();
+    PlaySponge();
+    PlayShower();
+    PlayTowel();
+    PlayGelTaps();
+    PlayRub();
+    EXPECT_EQ(spa->StepState(12), kStepDone);
+    ASSERT_TRUE(gh.runUntil([&] { return spa->nextButton()->position().x < 701; }, 3));
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 31, 32}) EXPECT_EQ(spa->StepState(n), kStepDone) << n;
+    gh.advance(0.35);
+    Tap(spa->nextButton()->position());
+    EXPECT_EQ(LEVEL, 3);
+    ASSERT_TRUE(gh.runUntilScene("LoadingScreen", 1.1));
+    const char* next = LoadingScreen::SceneForLevel(CHARNO, LEVEL);
+    EXPECT_STREQ(next, girl() ? "GirlHairSpa" : "BoyBeardStyle");
+    if (FindSceneFactory(next)) {
+        EXPECT_TRUE(gh.runUntilScene(next, 6));
+    }
+}
+
+TEST_P(FaceSpaTest, TweezerPlucksOneHairPerMoveAndAReleaseKeepsTheCount) {
+    Open();
+    WaitArmed(1);
+    Down(spa->tweezer().tray->position());
+    // Two hairs close enough for one probe to meet both: one per move all the same.
+    const int a = girl() ? 1 : 3, b = girl() ? 2 : 4;
+    const Vec2 between = (At(spa->browHair(a)) + At(spa->browHair(b))) * 0.5f + Vec2{70, -70};
+    Move(between);
+    EXPECT_EQ(spa->stepCount(), 1);
+    Move(between);
+    EXPECT_EQ(spa->stepCount(), 2);
+    for (int i = 0; i < 3; ++i) {
+        const int before = spa->stepCount();
+        Move(between);
+        EXPECT_LE(spa->stepCount(), before + 1);
+    }
+    int plucked = 0;
+    for (int i = 1; i <= 8; ++i) plucked += spa->browHair(i)->opacity() != 255;
+    EXPECT_EQ(spa->stepCount(), plucked);  // each hair counted once
+    PluckAll(5);
+    EXPECT_EQ(spa->stepCount(), 5);
+    Up({400, 400});
+    EXPECT_EQ(spa->StepState(1), kStepReleased);
+    WaitArmed(1);
+    EXPECT_EQ(spa->tweezer().hand->rotation(), 0);
+    EXPECT_EQ(spa->stepCount(), 5);
+    plucked = 0;
+    for (int i = 1; i <= 8; ++i) plucked += spa->browHair(i)->opacity() != 255;
+    EXPECT_EQ(plucked, 5);
+
+    Down(spa->tweezer().tray->position());
+    PluckAll();
+    EXPECT_EQ(spa->StepState(1), kStepDone);
+    EXPECT_EQ(spa->stepCount(), 0);
+}
+
+TEST_P(FaceSpaTest, APluckDuringTheTweezersTurnLeavesTheTurnRunning) {
+    Open();
+    WaitArmed(1);
+    Down(spa->tweezer().tray->position());
+    Move(TweezerFingerFor(spa->browHair(1)));  // 1/60 s after the take
+    EXPECT_EQ(spa->tweezer().hand->file(), "FSpa_Utool1_1.png");
+    gh.advance(0.3);
+    EXPECT_NEAR(spa->tweezer().hand->rotation(), 45, 0.01);
+    EXPECT_EQ(spa->tweezer().hand->file(), "FSpa_Utool1.png");
+}
+
+TEST_P(FaceSpaTest, PatchesGoOnUnderTheEyesEvenWhenTheBoxIsRetakenDuringThePlacing) {
+    Open();
+    PlayPluck();
+    WaitArmed(2);
+    Down(spa->patchTool().tray->position());
+    Move(Target());
+    Up(Target());
+    EXPECT_EQ(spa->StepState(2), kStepArmed);  // the second patch at once
+    gh.advance(0.05);
+    Down(spa->patchTool().tray->position());  // the first is still flying to the face
+    EXPECT_TRUE(spa->facePatch(1)->isVisible());
+    EXPECT_EQ(spa->patchTool().hand->file(), "FSpa_EMarkTool2.png");
+    Move(Target());
+    Up(Target());
+    gh.advance(0.3);
+    EXPECT_TRUE(spa->facePatch(2)->isVisible());
+    EXPECT_TRUE(spa->character().closedEyes->isVisible());  // shut until the patches are off
+    WaitArmed(31, 7);
+    Tap(Target());
+    WaitArmed(31);
+    Tap(Target());
+    EXPECT_FALSE(spa->facePatch(1)->isVisible());
+    EXPECT_FALSE(spa->facePatch(2)->isVisible());
+    EXPECT_FALSE(spa->darkCircles()->isVisible());
+    EXPECT_EQ(spa->stepCount(), 0);
+}
+
+TEST_P(FaceSpaTest, ReleasingTheSecondPatchKeepsTheEyesClosed) {
+    Open();
+    PlayPluck();
+    PlacePatch();
+    WaitArmed(2);
+    Down(spa->patchTool().tray->position());
+    Up({600, 800});
+    WaitArmed(2);
+    EXPECT_TRUE(spa->character().closedEyes->isVisible());
+    const Vec2 second = girl() ? Vec2{430, 600} : Vec2{430, 590};
+    EXPECT_EQ(Target(), second);
+}
+
+TEST_P(FaceSpaTest, ExtractorPressesOnePimplePerMove) {
+    Open();
+    PlayPluck();
+    PlayPatches();
+    PlayPatchOff();
+    WaitArmed(3);
+    gh.clearAudio();
+    Down(spa->extractor().tray->position());
+    // Pimples 1 and 2 are close enough for one probe to meet both markers.
+    const Vec2 mid = (At(spa->pimple(1)) + At(spa->pimple(2))) * 0.5f;
+    Move(mid - Vec2{0, 150});
+    EXPECT_EQ(spa->stepCount(), 1);
+    Move(mid - Vec2{0, 150});
+    EXPECT_EQ(spa->stepCount(), 2);
+    for (int i = 3; i <= 5; ++i) Move(ExtractorFingerFor(spa->pimple(i)));
+    EXPECT_EQ(spa->StepState(3), kStepDone);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(spa->pimple(i)->file(), "FSpa_CharPimple1.png");
+    EXPECT_EQ(gh.playCount("Cmn_PimpleBurst.mp3"), 5);
+}
+
+TEST_P(FaceSpaTest, ChosenPackShowsOnTheFaceAfterThePopupCloses) {
+    Open();
+    PlayPluck();
+    PlayPatches();
+    PlayPatchOff();
+    PlayPimples();
+    PlayPack(3);
+    const std::string mask = std::string(girl() ? "GFSpa" : "FSpa") + "_FaceMask3.png";
+    EXPECT_EQ(spa->faceMask()->file(), mask);
+    EXPECT_EQ(spa->faceMask()->opacity(), 0);
+    gh.advance(1.1);
+    EXPECT_EQ(spa->popupFrame()->scale(), 0);
+    EXPECT_EQ(spa->faceMask()->opacity(), 255);
+    WaitArmed(5);
+}
+
+TEST_P(FaceSpaTest, PadsRetakenDuringThePlacingStillBothGoOn) {
+    Open();
+    PlayPluck();
+    PlayPatches();
+    PlayPatchOff();
+    PlayPimples();
+    PlayPack(1);
+    PlacePad(1);
+    gh.advance(0.3 - 2.0 / 60);  // plate pad 2 while pad 1 still flies (armed 0.2 s after contact)
+    ASSERT_EQ(spa->StepState(5), kStepArmed);
+    Down(At(spa->platePad(2)));
+    EXPECT_TRUE(spa->facePad(1)->isVisible());
+    Move(Target());
+    Up(Target());
+    gh.advance(0.6);
+    EXPECT_TRUE(spa->facePad(1)->isVisible());
+    EXPECT_TRUE(spa->facePad(2)->isVisible());
+}
+
+TEST_P(FaceSpaTest, SteamerFillsTheBarOnePercentPerMoveAndEndsAtAHundred) {
+    Open();
+    PlayPluck();
+    PlayPatches();
+    PlayPatchOff();
+    PlayPimples();
+    PlayPack(1);
+    PlayPads();
+    WaitArmed(6);
+    const Vec2 finger = Target() - Vec2{0, 40};
+    Down(spa->steamer().tray->position());
+    MoveTimes(finger, 99);
+    EXPECT_FLOAT_EQ(spa->progressBar()->percentage(), 99);
+    EXPECT_EQ(spa->StepState(6), kStepInHand);
+    Move(finger);
+    EXPECT_EQ(spa->StepState(6), kStepDone);
+    EXPECT_EQ(gh.audio().state(spa->loopSoundId()), eng::RecordingAudio::State::Stopped);
+    // The timer clock dries the mask: pads, pimples and dust go, the mask takes its last picture.
+    WaitArmed(7, 15);
+    EXPECT_FALSE(spa->facePad(1)->isVisible());
+    EXPECT_FALSE(spa->pimple(3)->isVisible());
+    EXPECT_EQ(spa->noseDust()->opacity(), 0);
+    EXPECT_EQ(spa->faceMask()->file(), std::string(girl() ? "GFSpa" : "FSpa") + "_FaceMask0.png");
+}
+
+TEST_P(FaceSpaTest, SpongeTakes123MovesThenOneAndARelaseKeepsTheMaskHalfWiped) {
+    Open();
+    PlayThroughSteam();
+    WaitArmed(7, 15);
+    Down(spa->sponge().tray->position());
+    MoveTimes(Target(), 60);
+    EXPECT_EQ(spa->faceMask()->opacity(), 255 - 120);
+    Up(Target());
+    EXPECT_EQ(spa->StepState(7), kStepReleased);
+    WaitArmed(7);
+    EXPECT_EQ(spa->faceMask()->opacity(), 135);
+    EXPECT_NEAR(spa->progressBar()->percentage(), 48, 0.01);
+    Down(spa->sponge().tray->position());
+    MoveTimes(Target(), 63);
+    EXPECT_EQ(spa->faceMask()->opacity(), 9);
+    EXPECT_EQ(spa->StepState(7), kStepInHand);
+    Move(Target());
+    EXPECT_EQ(spa->StepState(7), kStepDone);
+    EXPECT_EQ(spa->faceMask()->opacity(), 0);
+    EXPECT_EQ(spa->spongeOverlay()->opacity(), 255);
+}
+
+TEST_P(FaceSpaTest, ShowerShowsADropEveryFifthMoveAndEndsAtTheTenth) {
+    Open();
+    PlayThroughSteam();
+    PlaySponge();
+    WaitArmed(8);
+    const Vec2 finger = Target() - Vec2{0, 170};
+    Down(spa->shower().tray->position());
+    MoveTimes(finger, 4);
+    EXPECT_FALSE(spa->waterDrop(1)->isVisible());
+    Move(finger);
+    EXPECT_TRUE(spa->waterDrop(1)->isVisible());
+    Up(finger);  // released early: the shown drop stays
+    WaitArmed(8);
+    EXPECT_EQ(spa->showerMoves(), 5);
+    Down(spa->shower().tray->position());
+    MoveTimes(finger, 44);
+    EXPECT_EQ(spa->StepState(8), kStepInHand);
+    Move(finger);
+    EXPECT_EQ(spa->StepState(8), kStepDone);
+    for (int i = 1; i <= 10; ++i) EXPECT_TRUE(spa->waterDrop(i)->isVisible()) << i;
+}
+
+TEST_P(FaceSpaTest, TowelDriesSeveralDropsInOneMoveAndEndsAtExactlyTen) {
+    Open();
+    PlayThroughSteam();
+    PlaySponge();
+    PlayShower();
+    WaitArmed(9);
+    gh.clearAudio();
+    Down(spa->towel().tray->position());
+    const Vec2 both = (spa->waterDrop(3)->position() + spa->waterDrop(9)->position()) * 0.5f;
+    Move(both);
+    EXPECT_FALSE(spa->waterDrop(3)->isVisible());
+    EXPECT_FALSE(spa->waterDrop(9)->isVisible());
+    EXPECT_GE(spa->dropCount(), 2);
+    EXPECT_EQ(gh.playCount("Common_TowelSnd.mp3"), 1);
+    for (int i = 1; i <= 10; ++i)
+        if (spa->waterDrop(i)->isVisible()) Move(spa->waterDrop(i)->position());
+    EXPECT_EQ(spa->StepState(9), kStepDone);
+    EXPECT_EQ(spa->dropCount(), 0);
+    EXPECT_FALSE(spa->rubSoundOn());
+}
+
+TEST_P(FaceSpaTest, EachGelBlobTakes63RubsAndALiftReArmsTheRub) {
+    Open();
+    PlayThroughSteam();
+    PlaySponge();
+    PlayShower();
+    PlayTowel();
+    PlayGelTaps();
+    WaitArmed(12);
+    EXPECT_EQ(spa->gelBlob(2)->scale(), 1);
+    const Vec2 spot = spa->rubMarker(1)->position();
+    Down(spot);
+    MoveTimes(spot, 30);
+    Up(spot);  // a lift re-arms the rub 0.1 s later
+    EXPECT_EQ(spa->StepState(12), kStepDone);
+    WaitArmed(12);
+    Down(spot);
+    MoveTimes(spot, 32);
+    EXPECT_EQ(spa->gelBlob(1)->opacity(), 7);
+    EXPECT_NE(spa->gelBlob(1)->tag(), 1);
+    Move(spot);
+    EXPECT_EQ(spa->gelBlob(1)->opacity(), 0);
+    EXPECT_EQ(spa->gelBlob(1)->tag(), 1);
+    Up(spot);
+    WaitArmed(12);
+    const Vec2 spot2 = spa->rubMarker(2)->position();
+    Down(spot2);
+    MoveTimes(spot2, 62);
+    EXPECT_EQ(spa->StepState(12), kStepArmed);
+    Move(spot2);
+    EXPECT_EQ(spa->StepState(12), kStepDone);
+    EXPECT_FLOAT_EQ(spa->progressBar()->percentage(), 100);
+    EXPECT_EQ(spa->nextButton()->position(), kParked);
+    gh.advance(2.05);
+    EXPECT_NE(spa->nextButton()->position(), kParked);  // the celebration 2 s after the last rub
+}
+
+TEST_P(FaceSpaTest, GirlWearsTheCapAndTheBoyHasNone) {
+    Open();
+    if (girl()) {
+        ASSERT_NE(spa->hairCap(), nullptr);
+        EXPECT_FALSE(spa->character().hair->isVisible());
+        EXPECT_FALSE(spa->character().backHair->isVisible());
+    } else {
+        EXPECT_EQ(spa->hairCap(), nullptr);
+        EXPECT_TRUE(spa->character().hair->isVisible());
+    }
+}
+
+}  // namespace
