@@ -42,6 +42,10 @@ Sprite* FacialScene::layerOf(int step) const {
     return step >= 1 && step <= kSteps ? layers_[step] : nullptr;
 }
 
+Sprite* FacialScene::ingredientBowl(int step) const {
+    return step >= 1 && step <= kSteps ? bowls_[step] : nullptr;
+}
+
 Sprite* FacialScene::trayTool(int step) const {
     return step >= 1 && step <= kSteps ? tools_[step].tray : nullptr;
 }

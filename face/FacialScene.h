@@ -59,6 +59,8 @@ public:
     // The bowl layer an ingredient step fills (coffee, fennu, sugar, rose water, turmeric, coconut
     // oil, curd, honey), or null.
     eng::Sprite* layerOf(int step) const;
+    // The ingredient bowl of a spoon step, or null.
+    eng::Sprite* ingredientBowl(int step) const;
     // The tray and hand pictures of a step's tool (a spoon step's are both the spoon).
     eng::Sprite* trayTool(int step) const;
     eng::Sprite* handTool(int step) const;

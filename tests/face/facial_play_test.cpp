@@ -12,6 +12,8 @@ struct PlayCase {
     int recipe;
 };
 
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << (c.girl ? "girl" : "boy") << " recipe " << c.recipe; }
+
 class FacialPlayTest : public ::testing::TestWithParam<PlayCase> {};
 
 TEST_P(FacialPlayTest, PlaysFromSetUpToTheFaceSpa) {
