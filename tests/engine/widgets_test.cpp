@@ -162,14 +162,13 @@ TEST_F(WidgetStage, ButtonUnderAHiddenOrDisabledContainerIgnoresTouches) {
 TEST_F(WidgetStage, ButtonHitTestFollowsTheSqueezedLayer) {
     squeezeLayer();
     Events log;
-    eng::Button* button = addButton(*layer_, "btn.png", {300, 400}, log);
+    addButton(*layer_, "btn.png", {300, 400}, log);
     // Layer (300, 420) is 20 above the centre, inside the 50-high box; on screen that is 100 + 0.8 * 420.
     host.tap({300, 100 + 0.8f * 420});
     EXPECT_EQ(log, (Events{B, E}));
     log.clear();
     host.tap({300, 100 + 0.8f * 430});  // 30 above the centre: outside the box
     EXPECT_TRUE(log.empty());
-    (void)button;
 }
 
 TEST_F(WidgetStage, ButtonDrawsItsPictureForItsState) {
