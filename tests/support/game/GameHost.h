@@ -90,6 +90,9 @@ public:
         return host_.findAllByPicture(file, root);
     }
     eng::Node* findByTag(int tag, eng::Node* root = nullptr) const { return host_.findByTag(tag, root); }
+    eng::Node* find(const std::function<bool(eng::Node&)>& pred, eng::Node* root = nullptr) const {
+        return host_.find(pred, root);
+    }
     bool drawn(const eng::Node& n) const { return host_.drawn(n); }
 
     // ---- records ----------------------------------------------------------------------------
