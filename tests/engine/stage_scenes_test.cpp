@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/action.h"
+#include "engine/renderer.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace {
+
+using enginetest::EngineTest;
+using enginetest::makeScene;
+
+// A callback due `at` seconds after its scene starts, recording the stage time it fires at.
+void callAt(eng::Node& n, double at, std::vector<double>& log, eng::Stage& stage) {
+    n.runAction(eng::Sequence({eng::Delay(at), eng::Call([&log, &stage] { log.push_back(stage.time()); })}));
+}
+
+class SceneStack : public EngineTest {};
+
+TEST_F(SceneStack, PushPausesAPendingCallbackAndPopResumesItWithTheTimeLeft) {
+    std::vector<double> fired;
+    callAt(*main.layer, 1, fired, host.stage());
+    int ticks = 0;
+    main.layer->schedule([&](float) { ++ticks; }, 0.1f, "tick");
+    host.advance(0.3);
+    eng::ScenePtr popup;
+    makeScene(popup);
+    eng::Scene* pop = popup.get();
+    host.stage().pushScene(std::move(popup));
+    EXPECT_EQ(host.stage().runningScene(), main.scene);  // applied at the frame boundary
+    host.step(0);
+    EXPECT_EQ(host.stage().runningScene(), pop);
+    EXPECT_TRUE(main.scene->isPaused());
+    EXPECT_FALSE(host.stage().isActive(main.scene));
+    const int ticksAtPush = ticks;
+    host.advance(5);
+    EXPECT_TRUE(fired.empty());
+    EXPECT_EQ(ticks, ticksAtPush);
+    host.stage().popScene();
+    host.step(0);
+    const double resumedAt = host.now();
+    EXPECT_TRUE(host.stage().isActive(main.scene));
+    host.advance(0.69);
+    EXPECT_TRUE(fired.empty());
+    host.advance(0.02);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_NEAR(fired[0] - resumedAt, 0.7, 1e-6);
+}
+
+TEST_F(SceneStack, ReplaceFadesThroughBlackAndTheNewSceneClockStartsWithTheFade) {
+    std::vector<double> oldFired, newFired;
+    callAt(*main.layer, 0.4, oldFired, host.stage());  // the leaving scene runs until the fade ends
+    callAt(*main.layer, 0.8, oldFired, host.stage());  // ... and is released after it
+    eng::ScenePtr next;
+    auto world = makeScene(next);
+    callAt(*world.layer, 0.5, newFired, host.stage());  // set up at the request, held until entry
+    std::vector<eng::Scene*> changes;
+    host.stage().onSceneChanged = [&](eng::Scene* s) { changes.push_back(s); };
+    host.advance(0.1);
+    host.stage().replaceScene(std::move(next), 0.5f);
+    EXPECT_FALSE(world.scene->isRunning());
+    host.step(0.05);
+    const double fadeStart = host.now();
+    EXPECT_TRUE(host.stage().inTransition());
+    EXPECT_EQ(host.stage().runningScene(), world.scene);
+    EXPECT_EQ(changes, std::vector<eng::Scene*>{world.scene});
+    EXPECT_FALSE(host.stage().isActive(main.scene));
+    EXPECT_TRUE(host.stage().isActive(world.scene));
+
+    host.advance(0.1);
+    eng::RecordingRenderer r;
+    host.stage().draw(r);  // first half: the old scene under a darkening overlay
+    ASSERT_FALSE(r.items().empty());
+    EXPECT_EQ(r.items().back().kind, eng::RecordingRenderer::Item::FillItem);
+    EXPECT_NEAR(r.items().back().color.a, 0.4 * 255, 1.5);
+    host.advance(0.3);
+    host.stage().draw(r);
+    EXPECT_NEAR(r.items().back().color.a, 0.4 * 255, 1.5);  // second half: lightening again
+
+    host.advance(0.2);
+    EXPECT_FALSE(host.stage().inTransition());
+    EXPECT_EQ(oldFired.size(), 1u);  // 0.4 s fired during the fade, 0.8 s never
+    host.advance(1);
+    EXPECT_EQ(oldFired.size(), 1u);
+    ASSERT_EQ(newFired.size(), 1u);
+    EXPECT_NEAR(newFired[0] - fadeStart, 0.5, 1e-6);
+    EXPECT_EQ(host.stage().stackDepth(), 1u);
+}
+
+TEST_F(SceneStack, ReplaceAllReleasesTheCoveredSceneAndItsCallbacksNeverFire) {
+    std::vector<double> coveredFired;
+    callAt(*main.layer, 2, coveredFired, host.stage());
+    main.layer->scheduleOnce([&](float) { coveredFired.push_back(-1); }, 1.5f, "later");
+    eng::ScenePtr popup;
+    makeScene(popup);
+    host.stage().pushScene(std::move(popup));
+    host.advance(0.5);
+    eng::ScenePtr levels;
+    auto world = makeScene(levels);
+    host.stage().replaceAllScenes(std::move(levels), 0.5f);
+    host.advance(1);
+    EXPECT_EQ(host.stage().stackDepth(), 1u);
+    EXPECT_EQ(host.stage().runningScene(), world.scene);
+    host.stage().popScene();  // nothing is left beneath to go back to
+    host.advance(5);
+    EXPECT_TRUE(coveredFired.empty());
+    EXPECT_TRUE(host.stage().endRequested());
+}
+
+TEST_F(SceneStack, PlainReplaceKeepsTheCoveredSceneBeneath) {
+    eng::ScenePtr popup;
+    makeScene(popup);
+    host.stage().pushScene(std::move(popup));
+    host.step();
+    eng::ScenePtr levels;
+    makeScene(levels);
+    host.stage().replaceScene(std::move(levels), 0);
+    host.step();
+    EXPECT_EQ(host.stage().stackDepth(), 2u);
+    EXPECT_TRUE(main.scene->isPaused());
+}
+
+TEST_F(SceneStack, RequestsApplyAtTheFrameBoundaryAndTheLastOneWins) {
+    eng::ScenePtr a, b;
+    auto first = makeScene(a);
+    auto second = makeScene(b);
+    bool firstReleasedSetUp = false;
+    first.layer->runAction(eng::Call([&] { firstReleasedSetUp = true; }));
+    main.layer->runAction(eng::Call([&, pa = a.release(), pb = b.release()] {
+        host.stage().replaceScene(eng::ScenePtr(pa), 0.5f);
+        host.stage().replaceScene(eng::ScenePtr(pb), 0.5f);
+        EXPECT_EQ(host.stage().runningScene(), main.scene);
+    }));
+    host.step();
+    EXPECT_EQ(host.stage().runningScene(), second.scene);
+    host.advance(1);
+    EXPECT_FALSE(firstReleasedSetUp);
+}
+
+TEST_F(SceneStack, AStoppedLoopFreezesTimeAndRestartsWithAZeroStep) {
+    auto* n = sprite("n");
+    n->runAction(eng::MoveBy(1, {100, 0}));
+    host.advance(0.5);
+    host.stage().stopLoop();
+    host.step(10);
+    EXPECT_NEAR(host.now(), 0.5, 1e-9);
+    host.stage().startLoop();
+    host.step(10);  // the time away does not count
+    EXPECT_NEAR(n->position().x, 50, 1e-3);
+    host.step(0.25);
+    EXPECT_NEAR(n->position().x, 75, 1e-3);
+}
+
+TEST_F(SceneStack, AfterEventReportsEachCallbackScheduleAndInputAtItsTime) {
+    std::vector<double> events;
+    host.stage().afterEvent = [&](double t) { events.push_back(t); };
+    main.layer->runAction(eng::Sequence({eng::Delay(0.25), eng::Call([] {})}));
+    main.layer->scheduleOnce([](float) {}, 0.3f, "once");
+    host.step(0.5);
+    host.stage().keyReleased(eng::kKeyBack);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_NEAR(events[0], 0.25, 1e-9);
+    EXPECT_NEAR(events[1], 0.3, 1e-6);  // schedules take float seconds
+    EXPECT_NEAR(events[2], 0.5, 1e-9);
+}
+
+TEST_F(SceneStack, EndStopsTheLoopAfterTheFrame) {
+    main.layer->runAction(eng::Call([&] { host.stage().end(); }));
+    host.step();
+    EXPECT_TRUE(host.stage().endRequested());
+    const auto frames = host.stage().frameCount();
+    host.advance(1);
+    EXPECT_EQ(host.stage().frameCount(), frames);
+}
+
+}  // namespace
