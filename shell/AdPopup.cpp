@@ -14,9 +14,13 @@
 
 using namespace eng;
 
-eng::ScenePtr AdPopup::createScene() { return MakeScene<AdPopup>("AdPopup"); }
+eng::ScenePtr AdPopup::createScene() {
+    return MakeScene<AdPopup>("AdPopup");
+}
 
-std::unique_ptr<AdPopup> AdPopup::create() { return CreateSceneLayer<AdPopup>(); }
+std::unique_ptr<AdPopup> AdPopup::create() {
+    return CreateSceneLayer<AdPopup>();
+}
 
 bool AdPopup::init() {
     AppShell::SceneHandlers handlers;

@@ -9,7 +9,7 @@
 #include "engine/sprite.h"
 
 class AdPopup : public eng::Layer {
-public:
+  public:
     static eng::ScenePtr createScene();
     static std::unique_ptr<AdPopup> create();
 
@@ -19,7 +19,7 @@ public:
     void onTouchEnded(eng::Touch& touch) {}
     void onKeyReleased(int keyCode);
 
-private:
+  private:
     void Close();
     eng::Size visibleSize_;
     eng::Sprite* bg_ = nullptr;  // its opacity also locks Yes and No

@@ -10,7 +10,7 @@
 #include "engine/layer.h"
 
 class AppShell : public eng::Application {
-public:
+  public:
     AppShell();
     ~AppShell() override;  // ends the audio engine
 
@@ -45,6 +45,6 @@ public:
     // starts at 0, the main screen, even when the library is started again in the same process.
     void SetFirstLevel(int level) { firstLevel_ = level; }
 
-private:
+  private:
     int firstLevel_ = 0;
 };

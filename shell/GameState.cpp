@@ -54,12 +54,17 @@ std::string number(float v) {
     return ec == std::errc() ? std::string(buf, end) : std::string("?");
 }
 
-std::string number(int v) { return std::to_string(v); }
-std::string number(bool v) { return v ? "1" : "0"; }
+std::string number(int v) {
+    return std::to_string(v);
+}
+std::string number(bool v) {
+    return v ? "1" : "0";
+}
 
 template <std::size_t N>
 void addArray(std::map<std::string, std::string>& out, const char* name, const unsigned char (&a)[N]) {
-    for (std::size_t i = 0; i < N; ++i) out[std::string(name) + "[" + std::to_string(i) + "]"] = number(int(a[i]));
+    for (std::size_t i = 0; i < N; ++i)
+        out[std::string(name) + "[" + std::to_string(i) + "]"] = number(int(a[i]));
 }
 
 }  // namespace

@@ -16,8 +16,7 @@ Sprite* GeneratorClass2::GetSprite(Node* parent, float scale, const std::string&
     return GetSprite(parent, scale, file, position, 0);
 }
 
-Sprite* GeneratorClass2::GetSprite(Node* parent, float scale, const std::string& file, Vec2 position,
-                                   int z) {
+Sprite* GeneratorClass2::GetSprite(Node* parent, float scale, const std::string& file, Vec2 position, int z) {
     Sprite* sprite = parent->addChild(Sprite::create(file), z);
     sprite->setScale(scale);
     sprite->setPosition(position);

@@ -19,7 +19,7 @@ constexpr int kHintZ = 100;
 constexpr eng::Vec2 kParked{100000, 100000};
 
 class GeneratorClass2 : public eng::Layer {
-public:
+  public:
     GeneratorClass2() = default;
     ~GeneratorClass2() override;
 

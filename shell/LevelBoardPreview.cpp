@@ -86,8 +86,8 @@ void LevelScreen::BuildFacialPreview(Preview& p, Button* b) {
     p.mask->runAction(RepeatForever(Sequence({Show(), FadeIn(3), FadeOut(1), Hide(), Delay(1)})));
     // The dust clears while the mask comes on and is whole again when the next cycle starts.
     p.dust->runAction(RepeatForever(Sequence({Show(), FadeOut(3), Hide(), FadeIn(1), Delay(1)})));
-    p.steam->runAction(RepeatForever(
-        Sequence({Show(), MoveTo(1.2, {309, 157}), MoveTo(1.2, {398, 203}), Hide(), Place({216, 185}), Delay(1)})));
+    p.steam->runAction(RepeatForever(Sequence(
+        {Show(), MoveTo(1.2, {309, 157}), MoveTo(1.2, {398, 203}), Hide(), Place({216, 185}), Delay(1)})));
 }
 
 void LevelScreen::BuildBoyBeardPreview(Preview& p, Button* b) {
@@ -96,8 +96,8 @@ void LevelScreen::BuildBoyBeardPreview(Preview& p, Button* b) {
     p.tool = Gen.GetSprite(b, 1, "LS_LVBTrimmer.png", {280, 243});
     p.tool->setRotation(-25);
 
-    p.tool->runAction(RepeatForever(
-        Sequence({Show(), MoveTo(1.5, {341, 211}), MoveTo(1.5, {410, 258}), Hide(), Place({280, 243}), Delay(1)})));
+    p.tool->runAction(RepeatForever(Sequence(
+        {Show(), MoveTo(1.5, {341, 211}), MoveTo(1.5, {410, 258}), Hide(), Place({280, 243}), Delay(1)})));
     // The full beard gives way to the styled one under it.
     p.beardTop->runAction(RepeatForever(Sequence({FadeIn(0), FadeOut(3), Delay(1)})));
 }
@@ -111,10 +111,10 @@ void LevelScreen::BuildBoyHairSpaPreview(Preview& p, Button* b) {
     p.tool = Gen.GetSprite(b, 1, "LS_LVHSShower.png", {228, 362});
 
     Preview* pp = &p;
-    p.tool->runAction(RepeatForever(Sequence({Show(), Call([this, pp] { EyesClosed(*pp, true); }),
-                                              MoveTo(1.5, {316, 431}), MoveTo(1.5, {434, 353}), Hide(),
-                                              Call([this, pp] { EyesClosed(*pp, false); }), Place({228, 362}),
-                                              Delay(2)})));
+    p.tool->runAction(
+        RepeatForever(Sequence({Show(), Call([this, pp] { EyesClosed(*pp, true); }), MoveTo(1.5, {316, 431}),
+                                MoveTo(1.5, {434, 353}), Hide(), Call([this, pp] { EyesClosed(*pp, false); }),
+                                Place({228, 362}), Delay(2)})));
     p.bubble->runAction(RepeatForever(Sequence({FadeIn(0), FadeOut(3), Delay(2)})));
     p.water->runAction(RepeatForever(Sequence({FadeIn(0), Delay(3), FadeOut(1), Delay(1)})));
 }
@@ -187,8 +187,8 @@ void LevelScreen::BuildGirlMakeUpPreview(Preview& p, Button* b) {
         pp->lipColour->runAction(FadeIn(1));
         pp->lipstick->runAction(Sequence({Show(), MoveTo(1, {350, 308}), Hide(), Place({285, 300})}));
     };
-    p.character->runAction(RepeatForever(Sequence({Delay(1), Call(shadowOn), Delay(2.5), Call(shadowDone),
-                                                   Delay(0.5), Call(lipsOn), Delay(1.5)})));
+    p.character->runAction(RepeatForever(Sequence(
+        {Delay(1), Call(shadowOn), Delay(2.5), Call(shadowDone), Delay(0.5), Call(lipsOn), Delay(1.5)})));
 }
 
 void LevelScreen::BuildDressUpPreview(Preview& p, Button* b) {
@@ -197,7 +197,8 @@ void LevelScreen::BuildDressUpPreview(Preview& p, Button* b) {
                                           {Gen.GetCenter(b).x, 60}, "Idle_eb");
     Skeleton* s = p.skeleton;
     if (boy) {
-        for (const char* slot : {"G_%d", "Pent_%d", "Tisart_%d", "L_s_t_%d", "R_s_t_%d"}) setSlotsAlpha(s, slot, 1, 8, 0);
+        for (const char* slot : {"G_%d", "Pent_%d", "Tisart_%d", "L_s_t_%d", "R_s_t_%d"})
+            setSlotsAlpha(s, slot, 1, 8, 0);
         setSlotsAlpha(s, "Shose_%d", 2, 8, 0);
         auto trousers = [s] {
             setSlotsAlpha(s, "Pent_%d", 0, 8, 0);
@@ -206,7 +207,8 @@ void LevelScreen::BuildDressUpPreview(Preview& p, Button* b) {
         auto shirt = [s] {
             for (const char* slot : {"Tisart_%d", "L_s_t_%d", "R_s_t_%d"}) setSlotsAlpha(s, slot, 0, 8, 0);
             int pick = eng::random().intInRange(0, 2);
-            for (const char* slot : {"Tisart_%d", "L_s_t_%d", "R_s_t_%d"}) setSlotAlpha(s, strf(slot, pick), 1);
+            for (const char* slot : {"Tisart_%d", "L_s_t_%d", "R_s_t_%d"})
+                setSlotAlpha(s, strf(slot, pick), 1);
         };
         s->runAction(RepeatForever(Sequence({Delay(1), Call(trousers), Delay(1), Call(shirt)})));
     } else {

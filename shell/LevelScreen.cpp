@@ -33,24 +33,28 @@ std::vector<std::string> lightFrames(const char* pattern, int count) {
 
 // A light that glows up through its frames and back down, endlessly.
 ActionPtr lightLoop(const char* pattern, int count, double before, double after) {
-    return RepeatForever(Sequence({Delay(before), Show(), Animate(lightFrames(pattern, count), 0.15),
-                                   Delay(0.5), Reverse(Animate(lightFrames(pattern, count), 0.15)), Hide(),
-                                   Delay(after)}));
+    return RepeatForever(
+        Sequence({Delay(before), Show(), Animate(lightFrames(pattern, count), 0.15), Delay(0.5),
+                  Reverse(Animate(lightFrames(pattern, count), 0.15)), Hide(), Delay(after)}));
 }
 
 // The more-games button's idle hop.
 ActionPtr moreGamesIdle() {
-    return RepeatForever(Sequence(
-        {Spawn({JumpBy(1, {0, 0}, 5, 2),
-                Sequence({ScaleTo(0.3, 0.9f, 1.0f), ScaleTo(0.3, 1.0f, 0.9f), ScaleTo(0.3, 1.0f)})}),
-         Delay(1.5)}));
+    return RepeatForever(
+        Sequence({Spawn({JumpBy(1, {0, 0}, 5, 2),
+                         Sequence({ScaleTo(0.3, 0.9f, 1.0f), ScaleTo(0.3, 1.0f, 0.9f), ScaleTo(0.3, 1.0f)})}),
+                  Delay(1.5)}));
 }
 
 }  // namespace
 
-eng::ScenePtr LevelScreen::createScene() { return MakeScene<LevelScreen>("LevelScreen"); }
+eng::ScenePtr LevelScreen::createScene() {
+    return MakeScene<LevelScreen>("LevelScreen");
+}
 
-std::unique_ptr<LevelScreen> LevelScreen::create() { return CreateSceneLayer<LevelScreen>(); }
+std::unique_ptr<LevelScreen> LevelScreen::create() {
+    return CreateSceneLayer<LevelScreen>();
+}
 
 const char* LevelScreen::SceneForPage(int charNo, int page) {
     if (page < 1 || page > 4) return nullptr;
@@ -108,19 +112,17 @@ void LevelScreen::BuildCharacterChoice() {
         character->setAnchorPoint({0.5f, 0.05f});
         character->runAction(RepeatForever(Sequence({ScaleTo(1, 0.985f), ScaleTo(1, 1.0f)})));
         const std::string open = strf("LS_ChSechar%d_1.png", i), closed = strf("LS_ChSechar%d_2.png", i);
-        character->runAction(RepeatForever(Sequence({Delay(look.blinkBefore),
-                                                     Call([character, closed] { character->setTexture(closed); }),
-                                                     Delay(0.3),
-                                                     Call([character, open] { character->setTexture(open); }),
-                                                     Delay(look.blinkAfter)})));
+        character->runAction(RepeatForever(Sequence(
+            {Delay(look.blinkBefore), Call([character, closed] { character->setTexture(closed); }),
+             Delay(0.3), Call([character, open] { character->setTexture(open); }), Delay(look.blinkAfter)})));
 
         Sprite* light = Gen.GetSprite(pop_[i], 1, "LS_ChPopLight1.png", Gen.GetCenter(pop_[i]));
         light_[i] = light;
         light->setVisible(false);
-        pop_[i]->runAction(Sequence({Delay(0.3), EaseBackOut(MoveBy(0.5, {look.slide, 0})), Call([light, look] {
-                                         light->runAction(lightLoop("LS_ChPopLight%d.png", 9, look.lightBefore,
-                                                                    look.lightAfter));
-                                     })}));
+        pop_[i]->runAction(Sequence(
+            {Delay(0.3), EaseBackOut(MoveBy(0.5, {look.slide, 0})), Call([light, look] {
+                 light->runAction(lightLoop("LS_ChPopLight%d.png", 9, look.lightBefore, look.lightAfter));
+             })}));
     }
 }
 
@@ -142,7 +144,8 @@ void LevelScreen::BuildBoard() {
         button->setTouchEnabled(true);
         button->setPosition(384, 450);
         button->setTag(page);
-        button->addTouchEventListener([this](Node* sender, TouchEventType type) { onButtonClicked(sender, type); });
+        button->addTouchEventListener(
+            [this](Node* sender, TouchEventType type) { onButtonClicked(sender, type); });
         Button* b = container->addChild(std::move(button));
         pageButton_[page] = b;
 
@@ -163,7 +166,8 @@ void LevelScreen::BuildBoard() {
     pageView_ = addChild(std::move(view));
     // The board opens on its last page, then scrolls to the page picked last.
     pageView_->setCurrentPage(3);
-    bg_->runAction(Sequence({Delay(0.4), Call([this] { pageView_->scrollToPage(std::size_t(SCROLLID), 1); })}));
+    bg_->runAction(
+        Sequence({Delay(0.4), Call([this] { pageView_->scrollToPage(std::size_t(SCROLLID), 1); })}));
 }
 
 void LevelScreen::DisablePageView() {

@@ -12,7 +12,7 @@
 #include "engine/widget.h"
 
 class LevelScreen : public eng::Layer {
-public:
+  public:
     static eng::ScenePtr createScene();
     static std::unique_ptr<LevelScreen> create();
     // The scene class a board page opens for the character, or null for none.
@@ -53,7 +53,7 @@ public:
         eng::Skeleton* skeleton = nullptr;
     };
 
-private:
+  private:
     void BuildCharacterChoice();
     void BuildBoard();
     void BuildPreview(int page, eng::Button* button);

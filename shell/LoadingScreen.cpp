@@ -18,16 +18,20 @@ using namespace eng;
 namespace {
 
 // The level table, levels 1 to 8; level 0 is the main screen for both characters.
-const char* const kBoyLevels[] = {"BoyFacial",   "BoyFaceSpa",   "BoyBeardStyle", "BoyHairSpa",
+const char* const kBoyLevels[] = {"BoyFacial",    "BoyFaceSpa",   "BoyBeardStyle", "BoyHairSpa",
                                   "BoyHairStyle", "BoyHairColor", "DressupView"};
 const char* const kGirlLevels[] = {"GirlFacial",    "GirlFaceSpa",   "GirlHairSpa", "GirlHairCut",
                                    "GirlHairColor", "GirlHairStyle", "MakeUp",      "DressupView"};
 
 }  // namespace
 
-eng::ScenePtr LoadingScreen::createScene() { return MakeScene<LoadingScreen>("LoadingScreen"); }
+eng::ScenePtr LoadingScreen::createScene() {
+    return MakeScene<LoadingScreen>("LoadingScreen");
+}
 
-std::unique_ptr<LoadingScreen> LoadingScreen::create() { return CreateSceneLayer<LoadingScreen>(); }
+std::unique_ptr<LoadingScreen> LoadingScreen::create() {
+    return CreateSceneLayer<LoadingScreen>();
+}
 
 const char* LoadingScreen::SceneForLevel(int charNo, int level) {
     if (level == 0) return "MainScreen";
@@ -53,10 +57,10 @@ bool LoadingScreen::init() {
         dots_[i]->setVisible(false);
     }
     auto show = [this](int i) { return Call([this, i] { dots_[i]->setVisible(true); }); };
-    bg_->runAction(RepeatForever(Sequence({Delay(0.5), show(0), Delay(0.3), show(1), Delay(0.3), show(2),
-                                           Delay(0.3), Call([this] {
-                                               for (Sprite* dot : dots_) dot->setVisible(false);
-                                           })})));
+    bg_->runAction(RepeatForever(
+        Sequence({Delay(0.5), show(0), Delay(0.3), show(1), Delay(0.3), show(2), Delay(0.3), Call([this] {
+                      for (Sprite* dot : dots_) dot->setVisible(false);
+                  })})));
 
     barBack_ = Gen.GetSprite(this, 1, "LoadingBack.png", {384, 150});
     bar_ = Gen.GetHorizontalProgress(barBack_, 1, "LoadingFrnt.png", Gen.GetCenter(barBack_));
@@ -79,7 +83,7 @@ void LoadingScreen::ReplaceView(float) {
     const char* name = SceneForLevel(CHARNO, LEVEL);
     if (!name) return;
     SceneMaker make = std::string(name) == "MainScreen" ? SceneMaker(&MainScreen::createScene)
-                                                         : SceneMaker(FindSceneFactory(name));
+                                                        : SceneMaker(FindSceneFactory(name));
     // A scene not built yet opens nothing, like a level outside the table.
     if (!make) return;
     ReplaceSceneFrom(this, make, 0.5f);

@@ -11,7 +11,7 @@
 #include "engine/sprite.h"
 
 class LoadingScreen : public eng::Layer {
-public:
+  public:
     static eng::ScenePtr createScene();
     static std::unique_ptr<LoadingScreen> create();
     // The scene class the level table names for the character and level, or null for none.
@@ -26,7 +26,7 @@ public:
     // Opens the scene LEVEL names through a 0.5 s fade; a level with no scene opens nothing.
     void ReplaceView(float elapsed);
 
-private:
+  private:
     eng::Size visibleSize_;
     eng::Sprite* bg_ = nullptr;
     eng::Sprite* text_ = nullptr;

@@ -15,9 +15,13 @@
 
 using namespace eng;
 
-eng::ScenePtr MainScreen::createScene() { return MakeScene<MainScreen>("MainScreen"); }
+eng::ScenePtr MainScreen::createScene() {
+    return MakeScene<MainScreen>("MainScreen");
+}
 
-std::unique_ptr<MainScreen> MainScreen::create() { return CreateSceneLayer<MainScreen>(); }
+std::unique_ptr<MainScreen> MainScreen::create() {
+    return CreateSceneLayer<MainScreen>();
+}
 
 bool MainScreen::init() {
     AppShell::SceneHandlers handlers;
@@ -33,18 +37,17 @@ bool MainScreen::init() {
     capBack_ = Gen.GetSprite(this, 1, "MS_CapBack.png", {640, 760});
 
     skeleton_ = Gen.GetSkeletonAnimation(this, 1, "QX_190721_main", {384, -140}, "Random_1");
-    skeleton_->runAction(RepeatForever(Sequence({Delay(3), Call([this] {
-                                                     skeleton_->setAnimation(
-                                                         1, strf("Random_%d", eng::random().intInRange(1, 3)),
-                                                         true);
-                                                 }),
-                                                 Delay(0.5)})));
+    skeleton_->runAction(RepeatForever(
+        Sequence({Delay(3), Call([this] {
+                      skeleton_->setAnimation(1, strf("Random_%d", eng::random().intInRange(1, 3)), true);
+                  }),
+                  Delay(0.5)})));
 
     title_ = Gen.GetSprite(this, 1, "MS_Title.png", {225, 830});
-    title_->runAction(Sequence({Delay(0.5), Call([] { eng::audio().play("TitleVac.mp3", false, MUSIC); }),
-                                RepeatForever(Sequence({RotateTo(0.5, Vec3{5, -3, 0}), RotateTo(0.5, Vec3{0, 0, 0}),
-                                                        RotateTo(0.5, Vec3{-5, 3, 0}),
-                                                        RotateTo(0.5, Vec3{0, 0, 0})}))}));
+    title_->runAction(
+        Sequence({Delay(0.5), Call([] { eng::audio().play("TitleVac.mp3", false, MUSIC); }),
+                  RepeatForever(Sequence({RotateTo(0.5, Vec3{5, -3, 0}), RotateTo(0.5, Vec3{0, 0, 0}),
+                                          RotateTo(0.5, Vec3{-5, 3, 0}), RotateTo(0.5, Vec3{0, 0, 0})}))}));
 
     play_ = Gen.GetSprite(this, 0, "MS_play.png", {165, 350});
     sound_ = Gen.GetSprite(this, 1, MUSIC == 1.0f ? "MS_SoundOn.png" : "MS_SoundOff.png", {-55, 500});
@@ -56,13 +59,13 @@ bool MainScreen::init() {
                                                         RotateTo(0.2, 0.0f), Delay(0.5)}))}));
     more_->runAction(Sequence(
         {Delay(0.7), EaseBackOut(MoveBy(0.5, {300, 0})),
-         RepeatForever(Sequence({Spawn({JumpBy(1, {0, 0}, 5, 2),
-                                        Sequence({ScaleTo(0.3, 0.9f, 1.0f), ScaleTo(0.3, 1.0f, 0.9f),
-                                                  ScaleTo(0.3, 1.0f)})}),
-                                 Delay(1.5)}))}));
-    play_->runAction(Sequence({Delay(1.2), ScaleTo(0.5, 1.0f),
-                               RepeatForever(Sequence({Delay(0.5), ScaleTo(0.1, 0.9f), ScaleTo(0.15, 1.0f),
-                                                       Delay(1.2)}))}));
+         RepeatForever(Sequence(
+             {Spawn({JumpBy(1, {0, 0}, 5, 2),
+                     Sequence({ScaleTo(0.3, 0.9f, 1.0f), ScaleTo(0.3, 1.0f, 0.9f), ScaleTo(0.3, 1.0f)})}),
+              Delay(1.5)}))}));
+    play_->runAction(Sequence(
+        {Delay(1.2), ScaleTo(0.5, 1.0f),
+         RepeatForever(Sequence({Delay(0.5), ScaleTo(0.1, 0.9f), ScaleTo(0.15, 1.0f), Delay(1.2)}))}));
 
     capFront_ = Gen.GetSprite(this, 1, "MS_CapFrnt.png", {640, 760});
     return true;
@@ -73,9 +76,8 @@ bool MainScreen::onTouchBegan(Touch& touch) {
     if (IsHit(play_, touch)) {
         eng::audio().play("UITap1.mp3", false, MUSIC);
         busy_ = true;
-        play_->runAction(Sequence({PressBounce(), Call([this] {
-                                       ReplaceSceneFrom(this, &LevelScreen::createScene, 0.5f);
-                                   })}));
+        play_->runAction(Sequence(
+            {PressBounce(), Call([this] { ReplaceSceneFrom(this, &LevelScreen::createScene, 0.5f); })}));
     } else if (IsHit(sound_, touch) && sound_->opacity() == kUnlockedOpacity) {
         eng::audio().play("UITap1.mp3", false, MUSIC);
         sound_->setOpacity(254);

@@ -9,7 +9,7 @@
 #include "engine/sprite.h"
 
 class MainScreen : public eng::Layer {
-public:
+  public:
     static eng::ScenePtr createScene();
     static std::unique_ptr<MainScreen> create();
 
@@ -19,7 +19,7 @@ public:
     void onTouchEnded(eng::Touch& touch) {}
     void onKeyReleased(int keyCode);
 
-private:
+  private:
     void SwitchSound();
     eng::Size visibleSize_;
     eng::Sprite* bg_ = nullptr;

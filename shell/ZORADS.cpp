@@ -44,13 +44,27 @@ int callInt(const char* classPath, const char* method) {
 
 }  // namespace
 
-void ZORADS::ShowBannerAd() { callVoid(kClassPath, "showBannerAd"); }
-void ZORADS::HideBannerAd() { callVoid(kClassPath, "hideBannerAd"); }
-void ZORADS::ShowRectBannerAd() { callVoid(kClassPath, "showRectBannerAd"); }
-void ZORADS::HideRectBannerAd() { callVoid(kClassPath, "hideRectBannerAd"); }
-void ZORADS::ShowInterstitialAd() { callVoid(kClassPath, "showInterstitialAd"); }
-void ZORADS::ShowRewardedVideo() { callVoid(kClassPath, "showRewardedVideo"); }
-int ZORADS::GetBannerHeight() { return callInt(kClassPath, "getBannerHeight"); }
+void ZORADS::ShowBannerAd() {
+    callVoid(kClassPath, "showBannerAd");
+}
+void ZORADS::HideBannerAd() {
+    callVoid(kClassPath, "hideBannerAd");
+}
+void ZORADS::ShowRectBannerAd() {
+    callVoid(kClassPath, "showRectBannerAd");
+}
+void ZORADS::HideRectBannerAd() {
+    callVoid(kClassPath, "hideRectBannerAd");
+}
+void ZORADS::ShowInterstitialAd() {
+    callVoid(kClassPath, "showInterstitialAd");
+}
+void ZORADS::ShowRewardedVideo() {
+    callVoid(kClassPath, "showRewardedVideo");
+}
+int ZORADS::GetBannerHeight() {
+    return callInt(kClassPath, "getBannerHeight");
+}
 
 void ZORADS::ShowMoreGames() {
     callVoid(kClassPath, "showMoreGames");

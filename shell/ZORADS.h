@@ -6,7 +6,7 @@
 #include <jni.h>
 
 class ZORADS {
-public:
+  public:
     static constexpr const char* kClassPath = "com/quillbrook/adlibrary/ZORADS";
     // The app's Java activity, which carries the analytics call.
     static constexpr const char* kActivityClassPath = "com/quillbrook/fernwick/AppActivity";

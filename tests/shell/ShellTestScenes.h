@@ -13,9 +13,9 @@
 namespace shelltest {
 
 const std::vector<std::string> kActivityNames = {
-    "BoyFacial",  "BoyFaceSpa",    "BoyBeardStyle", "BoyHairSpa",  "BoyHairStyle",  "BoyHairColor",
-    "GirlFacial", "GirlFaceSpa",   "GirlHairSpa",   "GirlHairCut", "GirlHairColor", "GirlHairStyle",
-    "MakeUp",     "DressupView"};
+    "BoyFacial",     "BoyFaceSpa",    "BoyBeardStyle", "BoyHairSpa",  "BoyHairStyle",
+    "BoyHairColor",  "GirlFacial",    "GirlFaceSpa",   "GirlHairSpa", "GirlHairCut",
+    "GirlHairColor", "GirlHairStyle", "MakeUp",        "DressupView"};
 
 inline eng::ScenePtr StubScene(const std::string& name) {
     auto scene = eng::Scene::create();
@@ -33,11 +33,11 @@ inline void RegisterStubActivities() {
 
 // A node that reports its own destruction.
 class Tracked : public eng::Node {
-public:
+  public:
     explicit Tracked(bool* destroyed) : destroyed_(destroyed) {}
     ~Tracked() override { *destroyed_ = true; }
 
-private:
+  private:
     bool* destroyed_;
 };
 

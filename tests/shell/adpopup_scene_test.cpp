@@ -15,14 +15,15 @@ namespace {
 
 // An activity stand-in with a looping sound and a pending 2 s timer, covered by the pop-up 0.5 s in.
 class AdPopupTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game.launch();
         game.open([this] {
             auto scene = shelltest::StubScene("Activity");
             eng::Node* layer = scene->children().front();
             layer->addChild(std::make_unique<shelltest::Tracked>(&activityReleased));
-            layer->runAction(eng::Sequence({eng::Delay(2), eng::Call([this] { timerFiredAt = game.now(); })}));
+            layer->runAction(
+                eng::Sequence({eng::Delay(2), eng::Call([this] { timerFiredAt = game.now(); })}));
             return scene;
         });
         activity = game.layer();
@@ -69,7 +70,8 @@ TEST_F(AdPopupTest, NoResumesTheActivityWhereItStopped) {
     game.tapL(664, 0);
     EXPECT_EQ(game.audio().state(loop), State::Playing);
     EXPECT_EQ(game.playCount("UITap1.mp3"), 1);
-    EXPECT_EQ(bridge(), (std::vector<std::string>{"hideBannerAd", "showRectBannerAd", "showBannerAd", "hideRectBannerAd"}));
+    EXPECT_EQ(bridge(), (std::vector<std::string>{"hideBannerAd", "showRectBannerAd", "showBannerAd",
+                                                  "hideRectBannerAd"}));
     EXPECT_EQ(game.sceneName(), "AdPopup") << "the bounce runs first";
     game.back();  // a late back key is ignored
     ASSERT_TRUE(game.runUntilScene("Activity", 0.6));

@@ -26,7 +26,8 @@ JNIEnv* javaEnv() {
         args.ignoreUnrecognized = JNI_FALSE;
         JavaVM* vm = nullptr;
         JNIEnv* e = nullptr;
-        if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&e), &args) != JNI_OK) return static_cast<JNIEnv*>(nullptr);
+        if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&e), &args) != JNI_OK)
+            return static_cast<JNIEnv*>(nullptr);
         eng::setJavaVM(vm);
         return e;
     }();
@@ -75,7 +76,7 @@ constexpr const char* kServices = "com/quillbrook/adlibrary/ZORADS";
 constexpr const char* kActivity = "com/quillbrook/fernwick/AppActivity";
 
 class BridgeJvm : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_NE(javaEnv(), nullptr) << "the Java VM did not start";
         javaCall(kServices, "clear");
@@ -126,6 +127,16 @@ TEST_F(BridgeJvm, BannerHeightComesFromJava) {
     javaSetStatic(kServices, "bannerHeight", "I", jvalue{.i = 100});
     EXPECT_EQ(ZORADS::GetBannerHeight(), 100);
     EXPECT_FLOAT_EQ(fittedScale(2000), 0.75f);
+
+    // Once lowered, the repeated fit leaves the layer alone.
+    eng::Layer layer;
+    layer.setScaleY(0.8f);
+    AppShell::GetBannerHeight(&layer);
+    layer.setPositionY(50);
+    AppShell::GetBannerHeight(&layer);
+    AppShell::GetBannerHeight(&layer);
+    EXPECT_FLOAT_EQ(layer.scaleY(), 0.75f);
+    EXPECT_EQ(layer.position().y, 50);
 }
 
 TEST_F(BridgeJvm, UnbelievableBannerHeightsLeaveTheScale) {
@@ -200,9 +211,11 @@ TEST_F(BridgeJvm, WithoutTheServicesClassEveryCallDoesNothing) {
 // Every attempt is traced, found or not.
 TEST_F(BridgeJvm, EveryAttemptIsTraced) {
     std::vector<std::string> seen;
-    eng::setStaticCallObserver([&](const std::string& m, const std::string& a) { seen.push_back(a.empty() ? m : m + " " + a); });
+    eng::setStaticCallObserver(
+        [&](const std::string& m, const std::string& a) { seen.push_back(a.empty() ? m : m + " " + a); });
     ZORADS::ShowMoreGames();
     ZORADS::GetBannerHeight();
     eng::setStaticCallObserver(nullptr);
-    EXPECT_EQ(seen, (std::vector<std::string>{"showMoreGames", "FirebaseEvent zor_more_game", "getBannerHeight"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"showMoreGames", "FirebaseEvent zor_more_game", "getBannerHeight"}));
 }

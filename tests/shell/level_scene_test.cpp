@@ -14,7 +14,7 @@ using gametest::GameHost;
 namespace {
 
 class LevelScreenTest : public ::testing::Test {
-protected:
+  protected:
     void open(int lsceneno, int charNo = 1, int scrollId = 0) {
         LSCENENO = lsceneno;
         CHARNO = charNo;
@@ -28,7 +28,8 @@ protected:
     }
     void at(double seconds) { game.advance(start + seconds - game.now()); }
     eng::PageView* pageView() {
-        return dynamic_cast<eng::PageView*>(game.find([](eng::Node& n) { return dynamic_cast<eng::PageView*>(&n); }));
+        return dynamic_cast<eng::PageView*>(
+            game.find([](eng::Node& n) { return dynamic_cast<eng::PageView*>(&n); }));
     }
     eng::Button* pageButton(int page) {
         return dynamic_cast<eng::Button*>(
@@ -128,8 +129,8 @@ TEST_F(LevelScreenTest, BoardPicks) {
         int charNo, page;
         const char* scene;
     };
-    const Case cases[] = {{1, 1, "BoyFacial"},  {1, 2, "BoyBeardStyle"}, {1, 3, "BoyHairSpa"},
-                          {1, 4, "DressupView"}, {2, 1, "GirlFacial"},   {2, 2, "GirlHairSpa"},
+    const Case cases[] = {{1, 1, "BoyFacial"},   {1, 2, "BoyBeardStyle"}, {1, 3, "BoyHairSpa"},
+                          {1, 4, "DressupView"}, {2, 1, "GirlFacial"},    {2, 2, "GirlHairSpa"},
                           {2, 3, "MakeUp"},      {2, 4, "DressupView"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "CHARNO " << c.charNo << " page " << c.page);

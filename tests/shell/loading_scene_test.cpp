@@ -11,7 +11,9 @@ using gametest::GameHost;
 
 namespace {
 
-std::vector<eng::Node*> dots(GameHost& game) { return game.findAllByPicture("LoadingDot.png"); }
+std::vector<eng::Node*> dots(GameHost& game) {
+    return game.findAllByPicture("LoadingDot.png");
+}
 
 }  // namespace
 
@@ -99,11 +101,11 @@ TEST(LoadingScreen, LevelTable) {
         const char* scene;  // null: the loading screen stays
     };
     const Row rows[] = {
-        {1, 0, "MainScreen"},     {2, 0, "MainScreen"},      {1, 1, "BoyFacial"},     {1, 2, "BoyFaceSpa"},
-        {1, 3, "BoyBeardStyle"},  {1, 4, "BoyHairSpa"},      {1, 5, "BoyHairStyle"},  {1, 6, "BoyHairColor"},
-        {1, 7, "DressupView"},    {1, 8, nullptr},           {1, 9, nullptr},         {2, 1, "GirlFacial"},
-        {2, 2, "GirlFaceSpa"},    {2, 3, "GirlHairSpa"},     {2, 4, "GirlHairCut"},   {2, 5, "GirlHairColor"},
-        {2, 6, "GirlHairStyle"},  {2, 7, "MakeUp"},          {2, 8, "DressupView"},   {2, 9, nullptr},
+        {1, 0, "MainScreen"},    {2, 0, "MainScreen"},  {1, 1, "BoyFacial"},    {1, 2, "BoyFaceSpa"},
+        {1, 3, "BoyBeardStyle"}, {1, 4, "BoyHairSpa"},  {1, 5, "BoyHairStyle"}, {1, 6, "BoyHairColor"},
+        {1, 7, "DressupView"},   {1, 8, nullptr},       {1, 9, nullptr},        {2, 1, "GirlFacial"},
+        {2, 2, "GirlFaceSpa"},   {2, 3, "GirlHairSpa"}, {2, 4, "GirlHairCut"},  {2, 5, "GirlHairColor"},
+        {2, 6, "GirlHairStyle"}, {2, 7, "MakeUp"},      {2, 8, "DressupView"},  {2, 9, nullptr},
         {3, 8, "DressupView"},  // any character but the boy is the girl
     };
     for (const Row& row : rows) {

@@ -12,7 +12,7 @@ namespace {
 
 // The main screen opened on its own, at once, with its clock starting now.
 class MainScreenTest : public ::testing::Test {
-protected:
+  protected:
     void open() {
         game.open(&MainScreen::createScene);
         start = game.now();  // the scene enters as the frame that applies the request ends

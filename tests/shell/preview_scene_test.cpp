@@ -12,16 +12,19 @@ using gametest::GameHost;
 namespace {
 
 class Previews : public ::testing::Test {
-protected:
+  protected:
     void open(int charNo) {
         LSCENENO = 2;
         CHARNO = charNo;
         game.open(&LevelScreen::createScene);
     }
     eng::Node* page(int n) {
-        return game.find([n](eng::Node& node) { return dynamic_cast<eng::Button*>(&node) && node.tag() == n; });
+        return game.find(
+            [n](eng::Node& node) { return dynamic_cast<eng::Button*>(&node) && node.tag() == n; });
     }
-    eng::Sprite* in(int n, const char* file) { return dynamic_cast<eng::Sprite*>(game.findByPicture(file, page(n))); }
+    eng::Sprite* in(int n, const char* file) {
+        return dynamic_cast<eng::Sprite*>(game.findByPicture(file, page(n)));
+    }
     GameHost game;
 };
 

@@ -13,7 +13,7 @@ using gametest::GameHost;
 namespace {
 
 class Toolkit : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { layer = game.openBareLayer(); }
     std::vector<eng::Node*> hints() const {
         std::vector<eng::Node*> out;

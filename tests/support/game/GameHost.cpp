@@ -19,7 +19,9 @@ GameHost::GameHost(Options options) : host_(options.screen, options.platformCode
     });
 }
 
-GameHost::~GameHost() { eng::setStaticCallObserver(nullptr); }
+GameHost::~GameHost() {
+    eng::setStaticCallObserver(nullptr);
+}
 
 void GameHost::launch() {
     if (launched_) return;
@@ -63,17 +65,27 @@ std::string GameHost::sceneName() const {
     return s ? s->name() : std::string();
 }
 
-eng::Layer* GameHost::layer() const { return dynamic_cast<eng::Layer*>(host_.layer()); }
+eng::Layer* GameHost::layer() const {
+    return dynamic_cast<eng::Layer*>(host_.layer());
+}
 
 eng::Vec2 GameHost::designOf(eng::Vec2 layerPoint) const {
     eng::Layer* l = layer();
     return l ? testkit::TestHost::design(*l, layerPoint) : layerPoint;
 }
 
-void GameHost::downL(float x, float y) { host_.down(designOf({x, y})); }
-void GameHost::moveL(float x, float y) { host_.move(designOf({x, y})); }
-void GameHost::upL(float x, float y) { host_.up(designOf({x, y})); }
-void GameHost::tapL(float x, float y) { host_.tap(designOf({x, y})); }
+void GameHost::downL(float x, float y) {
+    host_.down(designOf({x, y}));
+}
+void GameHost::moveL(float x, float y) {
+    host_.move(designOf({x, y}));
+}
+void GameHost::upL(float x, float y) {
+    host_.up(designOf({x, y}));
+}
+void GameHost::tapL(float x, float y) {
+    host_.tap(designOf({x, y}));
+}
 
 void GameHost::dragL(float x1, float y1, float x2, float y2, double seconds, int moves) {
     stage().touchDown(designOf({x1, y1}));
@@ -87,10 +99,13 @@ void GameHost::dragL(float x1, float y1, float x2, float y2, double seconds, int
     }
 }
 
-void GameHost::tapNode(const eng::Node& node) { host_.tap(testkit::TestHost::centreOf(node)); }
+void GameHost::tapNode(const eng::Node& node) {
+    host_.tap(testkit::TestHost::centreOf(node));
+}
 
 int GameHost::bridgeCount(const std::string& method) const {
-    return int(std::count_if(bridge_.begin(), bridge_.end(), [&](const BridgeCall& c) { return c.method == method; }));
+    return int(std::count_if(bridge_.begin(), bridge_.end(),
+                             [&](const BridgeCall& c) { return c.method == method; }));
 }
 
 int GameHost::playCount(const std::string& file) {

@@ -25,7 +25,7 @@ struct BridgeCall {
 };
 
 class GameHost {
-public:
+  public:
     struct Options {
         eng::Size screen{1080, 1920};  // pixels
         int platformCode = 3;
@@ -104,7 +104,7 @@ public:
     int playCount(const std::string& file);
     void clearAudio() { host_.audio().clear(); }
 
-private:
+  private:
     testkit::TestHost host_;
     AppShell app_;
     bool launched_ = false;
