@@ -34,31 +34,34 @@ double number(plist_t dict, const char* key, double fallback) {
     if (!node) return fallback;
     double value = fallback;
     switch (plist_get_node_type(node)) {
-    case PLIST_REAL: plist_get_real_val(node, &value); break;
-    case PLIST_UINT: {
-        uint64_t u = 0;
-        plist_get_uint_val(node, &u);
-        value = double(int64_t(u));  // negative integers come back two's complement
-        break;
-    }
-    case PLIST_BOOLEAN: {
-        uint8_t b = 0;
-        plist_get_bool_val(node, &b);
-        value = b ? 1 : 0;
-        break;
-    }
-    case PLIST_STRING: {
-        uint64_t len = 0;
-        const char* s = plist_get_string_ptr(node, &len);
-        if (s) {
-            std::string text(s, len);
-            char* end = nullptr;
-            double parsed = std::strtod(text.c_str(), &end);
-            if (end != text.c_str()) value = parsed;
+        case PLIST_REAL:
+            plist_get_real_val(node, &value);
+            break;
+        case PLIST_UINT: {
+            uint64_t u = 0;
+            plist_get_uint_val(node, &u);
+            value = double(int64_t(u));  // negative integers come back two's complement
+            break;
         }
-        break;
-    }
-    default: break;
+        case PLIST_BOOLEAN: {
+            uint8_t b = 0;
+            plist_get_bool_val(node, &b);
+            value = b ? 1 : 0;
+            break;
+        }
+        case PLIST_STRING: {
+            uint64_t len = 0;
+            const char* s = plist_get_string_ptr(node, &len);
+            if (s) {
+                std::string text(s, len);
+                char* end = nullptr;
+                double parsed = std::strtod(text.c_str(), &end);
+                if (end != text.c_str()) value = parsed;
+            }
+            break;
+        }
+        default:
+            break;
     }
     return std::isfinite(value) ? value : fallback;
 }
@@ -71,22 +74,24 @@ std::string text(plist_t dict, const char* key) {
     return s ? std::string(s, len) : std::string();
 }
 
-float unit(double v) { return float(std::clamp(v, 0.0, 1.0)); }
+float unit(double v) {
+    return float(std::clamp(v, 0.0, 1.0));
+}
 
 Color4F colour(plist_t dict, const std::string& prefix, Color4F fallback) {
-    auto part = [&](const char* suffix, float f) {
-        return unit(number(dict, (prefix + suffix).c_str(), f));
-    };
+    auto part = [&](const char* suffix, float f) { return unit(number(dict, (prefix + suffix).c_str(), f)); };
     return {part("Red", fallback.r), part("Green", fallback.g), part("Blue", fallback.b),
             part("Alpha", fallback.a)};
 }
 
-double nonNegative(double v) { return v < 0 ? 0 : v; }
+double nonNegative(double v) {
+    return v < 0 ? 0 : v;
+}
 
 ParticleSettings readSettings(plist_t d) {
     ParticleSettings s;
-    s.mode = number(d, "emitterType", 0) == 1 ? ParticleSettings::Mode::Radius
-                                              : ParticleSettings::Mode::Gravity;
+    s.mode =
+        number(d, "emitterType", 0) == 1 ? ParticleSettings::Mode::Radius : ParticleSettings::Mode::Gravity;
     s.duration = number(d, "duration", -1);
     s.maxParticles = int(std::clamp(number(d, "maxParticles", 0), 0.0, double(kMaxParticles)));
     s.lifespan = nonNegative(number(d, "particleLifespan", 0));
@@ -180,6 +185,8 @@ std::shared_ptr<const ParticleSettings> loadParticleSettings(const std::string& 
     return settings;
 }
 
-void clearParticleSettingsCache() { cache().files.clear(); }
+void clearParticleSettingsCache() {
+    cache().files.clear();
+}
 
 }  // namespace eng

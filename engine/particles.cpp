@@ -15,14 +15,18 @@ namespace {
 constexpr double kDegrees = std::numbers::pi / 180.0;
 
 // The linear part of a transform applied to a direction.
-Vec2 turn(const Affine& m, Vec2 v) { return {m.a * v.x + m.c * v.y, m.b * v.x + m.d * v.y}; }
+Vec2 turn(const Affine& m, Vec2 v) {
+    return {m.a * v.x + m.c * v.y, m.b * v.x + m.d * v.y};
+}
 
 Vec2 normalised(Vec2 v) {
     float len = v.length();
     return len > 0 ? Vec2{v.x / len, v.y / len} : Vec2{};
 }
 
-unsigned char byte(float unit) { return (unsigned char)std::lround(std::clamp(unit, 0.0f, 1.0f) * 255); }
+unsigned char byte(float unit) {
+    return (unsigned char)std::lround(std::clamp(unit, 0.0f, 1.0f) * 255);
+}
 
 std::uint32_t hashName(const std::string& s) {
     std::uint32_t h = 2166136261u;  // FNV-1a: a fixed seed per file, the same on every platform
@@ -56,13 +60,14 @@ struct ParticleEffect::Particle {
     double life = 0;
 };
 
-ParticleEffect::ParticleEffect() { setWantsStep(true); }
+ParticleEffect::ParticleEffect() {
+    setWantsStep(true);
+}
 ParticleEffect::~ParticleEffect() = default;
 
 std::unique_ptr<ParticleEffect> ParticleEffect::create(const std::string& file) {
     std::unique_ptr<ParticleEffect> e(new ParticleEffect());
     e->file_ = file;
-    e->rng_.seed(hashName(file));
     e->settings_ = loadParticleSettings(file);
     if (e->settings_) {
         e->positionType_ = PositionType(e->settings_->positionType);
@@ -72,8 +77,12 @@ std::unique_ptr<ParticleEffect> ParticleEffect::create(const std::string& file) 
     return e;
 }
 
-bool ParticleEffect::loaded() const { return settings_ != nullptr; }
-std::size_t ParticleEffect::particleCount() const { return particles_.size(); }
+bool ParticleEffect::loaded() const {
+    return settings_ != nullptr;
+}
+std::size_t ParticleEffect::particleCount() const {
+    return particles_.size();
+}
 
 void ParticleEffect::resetSystem() {
     ++resets_;
@@ -92,7 +101,9 @@ void ParticleEffect::stopSystem() {
 namespace {
 
 // Uniform in [-1, 1] from the effect's own stream.
-float spread(std::mt19937& rng) { return float(rng() / 4294967295.0 * 2.0 - 1.0); }
+float spread(std::mt19937& rng) {
+    return float(rng() / 4294967295.0 * 2.0 - 1.0);
+}
 
 Color4F vary(const Color4F& base, const Color4F& var, std::mt19937& rng) {
     auto one = [&](float b, float v) { return std::clamp(b + v * spread(rng), 0.0f, 1.0f); };
@@ -138,7 +149,14 @@ void ParticleEffect::step(double dt) {
     if (!active_ || !settings_) return;
     double rate = settings_->emissionRate();
     if (rate > 0) {
-        emitCarry_ += dt * rate;
+        if (!seeded_) {
+            // Each effect its own stream: the file and the node's place in the tree, so two bursts of
+            // one file differ while a run stays reproducible.
+            rng_.seed(hashName(file_) ^ std::uint32_t(arrival() * 2654435761u));
+            seeded_ = true;
+        }
+        // More than a full pool in one step is a pool (a long frame must not loop for ever).
+        emitCarry_ = std::min(emitCarry_ + dt * rate, double(settings_->maxParticles) + 1);
         while (emitCarry_ >= 1) {
             emitCarry_ -= 1;
             if (particles_.size() < std::size_t(settings_->maxParticles)) emit();
@@ -153,9 +171,12 @@ void ParticleEffect::step(double dt) {
 
 Affine ParticleEffect::simulationFrame() const {
     switch (positionType_) {
-    case PositionType::Free: return nodeToWorldTransform();
-    case PositionType::Relative: return nodeToParentTransform();
-    case PositionType::Grouped: break;
+        case PositionType::Free:
+            return nodeToWorldTransform();
+        case PositionType::Relative:
+            return nodeToParentTransform();
+        case PositionType::Grouped:
+            break;
     }
     return Affine::identity();
 }
@@ -188,8 +209,7 @@ void ParticleEffect::emit() {
         p->velocity = turn(frame, dir * speed);
         p->gravity = turn(frame, s.gravity);
         p->radialAccel = float((s.radialAccel + s.radialAccelVar * spread(rng_)) * frameScale);
-        p->tangentialAccel =
-            float((s.tangentialAccel + s.tangentialAccelVar * spread(rng_)) * frameScale);
+        p->tangentialAccel = float((s.tangentialAccel + s.tangentialAccelVar * spread(rng_)) * frameScale);
     }
     Color4F start = vary(s.startColor, s.startColorVar, rng_);
     Color4F end = vary(s.finishColor, s.finishColorVar, rng_);
@@ -198,9 +218,8 @@ void ParticleEffect::emit() {
     p->colourDelta = {(end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,
                       (end.a - start.a) / life};
     float startSize = std::max(0.0f, float(s.startSize + s.startSizeVar * spread(rng_)));
-    float endSize = s.finishSize < 0
-                        ? startSize
-                        : std::max(0.0f, float(s.finishSize + s.finishSizeVar * spread(rng_)));
+    float endSize =
+        s.finishSize < 0 ? startSize : std::max(0.0f, float(s.finishSize + s.finishSizeVar * spread(rng_)));
     p->size = startSize * frameScale;
     p->sizeDelta = (endSize - startSize) * frameScale / life;
     float rotStart = float(s.rotationStart + s.rotationStartVar * spread(rng_));

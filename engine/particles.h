@@ -15,7 +15,7 @@ namespace eng {
 struct ParticleSettings;  // parsed file contents (particle_file.h)
 
 class ParticleEffect : public Node {
-public:
+  public:
     enum class PositionType { Free, Relative, Grouped };
     // Loads (and caches) the file; a missing or malformed file gives one error naming it and an
     // effect that emits nothing.
@@ -38,7 +38,7 @@ public:
 
     struct Particle;
 
-private:
+  private:
     ParticleEffect();
     void emit();
     // The space particles live in: design space (free), the parent's (relative), the emitter's own
@@ -53,6 +53,7 @@ private:
     double elapsed_ = 0, emitCarry_ = 0;
     int resets_ = 0, stops_ = 0;
     std::mt19937 rng_;
+    bool seeded_ = false;
 };
 
 }  // namespace eng

@@ -18,9 +18,13 @@ struct BonePose {
 };
 
 // Skeleton files turn counter-clockwise; our transforms turn clockwise.
-Affine rotateCCW(float degrees) { return Affine::rotateClockwise(-degrees); }
+Affine rotateCCW(float degrees) {
+    return Affine::rotateClockwise(-degrees);
+}
 
-unsigned char byte(float unit) { return (unsigned char)std::lround(std::clamp(unit, 0.0f, 1.0f) * 255); }
+unsigned char byte(float unit) {
+    return (unsigned char)std::lround(std::clamp(unit, 0.0f, 1.0f) * 255);
+}
 
 // The last key at or before t (the first key before the first time).
 template <class Key>
@@ -80,14 +84,16 @@ struct Skeleton::State {
         double headStart = 0;  // the current entry's time at which the queue's head takes over
     };
     std::string file;
-    std::vector<SkeletonSlot> slots;        // colours belong to the game once loaded
-    std::vector<std::string> attachments;   // shown per slot this frame
+    std::vector<SkeletonSlot> slots;       // colours belong to the game once loaded
+    std::vector<std::string> attachments;  // shown per slot this frame
     std::vector<BonePose> bones;
     std::map<int, Track> tracks;
     std::vector<std::shared_ptr<Texture>> pages;  // fetched on first draw
 };
 
-Skeleton::Skeleton() : state_(std::make_unique<State>()) { setWantsStep(true); }
+Skeleton::Skeleton() : state_(std::make_unique<State>()) {
+    setWantsStep(true);
+}
 Skeleton::~Skeleton() = default;
 
 std::unique_ptr<Skeleton> Skeleton::create(const std::string& jsonFile, const std::string& atlasFile,
@@ -105,7 +111,9 @@ std::unique_ptr<Skeleton> Skeleton::create(const std::string& jsonFile, const st
     return s;
 }
 
-bool Skeleton::loaded() const { return data_ != nullptr; }
+bool Skeleton::loaded() const {
+    return data_ != nullptr;
+}
 
 double Skeleton::animationDuration(const std::string& name) const {
     const AnimationData* a = data_ ? data_->findAnimation(name) : nullptr;
@@ -233,8 +241,8 @@ void Skeleton::pose() {
     }
     for (std::size_t i = 0; i < d.bones.size(); ++i) {
         BonePose& p = s.bones[i];
-        Affine local = Affine::translate(p.x, p.y) * rotateCCW(p.rotation) *
-                       Affine::scale(p.scaleX, p.scaleY);
+        Affine local =
+            Affine::translate(p.x, p.y) * rotateCCW(p.rotation) * Affine::scale(p.scaleX, p.scaleY);
         int parent = d.bones[i].parent;
         p.world = parent >= 0 ? s.bones[std::size_t(parent)].world * local : local;
     }
@@ -258,18 +266,16 @@ void Skeleton::draw(Renderer& renderer, const Affine& world) {
         auto& page = s.pages[std::size_t(r->page)];
         const AtlasPage& pageData = d.atlas.pages[std::size_t(r->page)];
         if (!page)
-            page = Stage::exists() ? Stage::get().textures().get(pageData.name)
-                                   : placeholderPage(pageData.name);
-        drawRegion(renderer, world * s.bones[std::size_t(d.slots[i].bone)].world, *a, *r, pageData,
-                   *page, c);
+            page =
+                Stage::exists() ? Stage::get().textures().get(pageData.name) : placeholderPage(pageData.name);
+        drawRegion(renderer, world * s.bones[std::size_t(d.slots[i].bone)].world, *a, *r, pageData, *page, c);
     }
 }
 
 void Skeleton::drawRegion(Renderer& renderer, const Affine& boneWorld, const RegionAttachment& a,
-                          const AtlasRegion& r, const AtlasPage& pageData, const Texture& page,
-                          Color4B c) {
-    Affine m = boneWorld * Affine::translate(a.x, a.y) * rotateCCW(a.rotation) *
-               Affine::scale(a.scaleX, a.scaleY);
+                          const AtlasRegion& r, const AtlasPage& pageData, const Texture& page, Color4B c) {
+    Affine m =
+        boneWorld * Affine::translate(a.x, a.y) * rotateCCW(a.rotation) * Affine::scale(a.scaleX, a.scaleY);
     // The packed part of the picture inside its original rectangle, centred on the attachment.
     float sx = a.width / float(r.origWidth), sy = a.height / float(r.origHeight);
     float left = -a.width / 2 + r.offsetX * sx, bottom = -a.height / 2 + r.offsetY * sy;
@@ -285,8 +291,8 @@ void Skeleton::drawRegion(Renderer& renderer, const Affine& boneWorld, const Reg
     const float turnU[4] = {u0, u0, u1, u1}, turnV[4] = {v0, v1, v1, v0};
     Quad q;
     for (int k = 0; k < 4; ++k)
-        q.corner[k] = {m.apply(pos[k]), r.rotated ? turnU[k] : plainU[k],
-                       r.rotated ? turnV[k] : plainV[k], c};
+        q.corner[k] = {m.apply(pos[k]), r.rotated ? turnU[k] : plainU[k], r.rotated ? turnV[k] : plainV[k],
+                       c};
     renderer.drawQuad(page, q);
 }
 

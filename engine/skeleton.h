@@ -26,12 +26,12 @@ struct SkeletonSlot {
 };
 
 class Skeleton : public Node {
-public:
+  public:
     struct TrackEntry {
         std::string animation;
         bool loop = false;
-        double delay = 0;   // for a queued entry: after the previous one's first full play
-        double time = 0;    // seconds into the animation
+        double delay = 0;  // for a queued entry: after the previous one's first full play
+        double time = 0;   // seconds into the animation
     };
 
     // A missing or malformed file gives one error naming it and an empty skeleton.
@@ -57,13 +57,12 @@ public:
 
     struct State;
 
-private:
+  private:
     Skeleton();
     bool knownAnimation(const std::string& name) const;  // warns about an unknown name
     void pose();  // bones and attachments from the set-up pose and the tracks; colours persist
     static void drawRegion(Renderer& renderer, const Affine& boneWorld, const RegionAttachment& a,
-                           const AtlasRegion& r, const AtlasPage& pageData, const Texture& page,
-                           Color4B c);
+                           const AtlasRegion& r, const AtlasPage& pageData, const Texture& page, Color4B c);
     std::shared_ptr<const SkeletonData> data_;
     std::unique_ptr<State> state_;
 };

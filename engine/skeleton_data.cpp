@@ -91,7 +91,9 @@ Color4F hexColour(const std::string& s, Color4F fallback) {
     return {part[0], part[1], part[2], part[3]};
 }
 
-Color4F colourOf(const json& obj, const char* key) { return hexColour(str(obj, key), Color4F{}); }
+Color4F colourOf(const json& obj, const char* key) {
+    return hexColour(str(obj, key), Color4F{});
+}
 
 void readBones(const json& root, float scale, SkeletonData& d) {
     auto it = root.find("bones");
@@ -178,8 +180,7 @@ void readSkins(const json& root, float scale, SkeletonData& d) {
     } else {
         throw BadFile{"skins are neither an object nor a list"};
     }
-    std::stable_partition(d.skins.begin(), d.skins.end(),
-                          [](const Skin& s) { return s.name == "default"; });
+    std::stable_partition(d.skins.begin(), d.skins.end(), [](const Skin& s) { return s.name == "default"; });
 }
 
 double keyTime(const json& k) {
@@ -187,12 +188,13 @@ double keyTime(const json& k) {
     return t > 0 ? t : 0;
 }
 
-bool stepped(const json& k) { return str(k, "curve") == "stepped"; }
+bool stepped(const json& k) {
+    return str(k, "curve") == "stepped";
+}
 
 template <class Key>
 void sortKeys(std::vector<Key>& keys, double& duration) {
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const Key& x, const Key& y) { return x.time < y.time; });
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& x, const Key& y) { return x.time < y.time; });
     if (!keys.empty()) duration = std::max(duration, keys.back().time);
 }
 
@@ -246,8 +248,8 @@ void readSlotTimelines(const json& slots, const SkeletonData& d, AnimationData& 
                 SlotColorTimeline t;
                 t.slot = slot;
                 for (const auto& k : keys)
-                    t.keys.push_back({keyTime(k), colourOf(k, k.contains("color") ? "color" : "rgba"),
-                                      stepped(k)});
+                    t.keys.push_back(
+                        {keyTime(k), colourOf(k, k.contains("color") ? "color" : "rgba"), stepped(k)});
                 sortKeys(t.keys, anim.duration);
                 if (!t.keys.empty()) anim.colors.push_back(std::move(t));
             } else if (kindName == "attachment") {
@@ -330,8 +332,8 @@ bool numbers(const std::string& text, std::vector<int>& out) {
     return !out.empty();
 }
 
-void regionValue(AtlasRegion& r, const std::string& key, const std::string& value,
-                 const std::vector<int>& n, bool numeric) {
+void regionValue(AtlasRegion& r, const std::string& key, const std::string& value, const std::vector<int>& n,
+                 bool numeric) {
     auto need = [&](std::size_t count) {
         if (!numeric || n.size() < count) throw BadFile{"bad value for \"" + key + "\""};
     };
@@ -461,8 +463,8 @@ void warnMissingRegions(const SkeletonData& d, const std::string& atlasFile) {
     std::cerr << "\n";
 }
 
-std::shared_ptr<const SkeletonData> loadUncached(const std::string& jsonFile,
-                                                 const std::string& atlasFile, float scale) {
+std::shared_ptr<const SkeletonData> loadUncached(const std::string& jsonFile, const std::string& atlasFile,
+                                                 float scale) {
     std::string bytes, why;
     if (!readFile(jsonFile, bytes, why)) {
         std::cerr << "error: skeleton file \"" << jsonFile << "\": " << why << "\n";
@@ -498,6 +500,8 @@ std::shared_ptr<const SkeletonData> loadSkeletonData(const std::string& jsonFile
     return data;
 }
 
-void clearSkeletonDataCache() { cache().clear(); }
+void clearSkeletonDataCache() {
+    cache().clear();
+}
 
 }  // namespace eng

@@ -22,9 +22,9 @@ struct AtlasRegion {
     std::string name;
     int page = 0;
     int x = 0, y = 0, width = 0, height = 0;  // packed rectangle in the page (y down)
-    bool rotated = false;                      // packed turned 90 degrees
-    int origWidth = 0, origHeight = 0;         // size before blank edges were stripped
-    int offsetX = 0, offsetY = 0;              // where the packed part sits in the original (y up)
+    bool rotated = false;                     // packed turned 90 degrees
+    int origWidth = 0, origHeight = 0;        // size before blank edges were stripped
+    int offsetX = 0, offsetY = 0;             // where the packed part sits in the original (y up)
     int index = -1;
 };
 

@@ -1,5 +1,7 @@
 // Particle files and effects: parsing, the error path for bad files, emission and its end, reset and
 // stop, the space particles live in, the emitter's turn, and the effect's own random stream.
+#include "engine/particles.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "engine/particle_file.h"
-#include "engine/particles.h"
 #include "engine/renderer.h"
 #include "engine/resource_path.h"
 #include "tests/support/test_host.h"
@@ -23,7 +24,7 @@ const std::string kFixtures = std::string(SALON_RESOURCES) + "/../tests/engine/f
 
 // Resource root on the test fixtures, with a fresh file cache, for one test.
 class ParticleFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_ = eng::resourceRoot();
         eng::setResourceRoot(kFixtures);
@@ -79,7 +80,7 @@ TEST(ParticleSettingsParse, ReadsTheDesignerKeysWhicheverWayTheyAreWritten) {
     EXPECT_DOUBLE_EQ(s->emissionRate(), 60);
     EXPECT_FLOAT_EQ(s->gravity.y, -35.5f);
     EXPECT_FLOAT_EQ(s->startColor.r, 0.5f);
-    EXPECT_FLOAT_EQ(s->startColor.a, 1.0f);  // clamped into 0..1
+    EXPECT_FLOAT_EQ(s->startColor.a, 1.0f);   // clamped into 0..1
     EXPECT_FLOAT_EQ(s->finishColor.r, 0.5f);  // an absent finish colour keeps the start colour
     EXPECT_EQ(s->positionType, 2);
     EXPECT_EQ(s->textureFileName, "dot.png");
@@ -104,8 +105,8 @@ TEST(ParticleSettingsParse, RefusesWhatIsNotADictionaryOfSettings) {
 }
 
 TEST_F(ParticleFiles, ABadFileGivesOneErrorNamingItAndAnEffectThatEmitsNothing) {
-    for (const char* file : {"fx_missing.plist", "fx_truncated.plist", "fx_garbage.plist",
-                             "fx_array.plist", "../fixtures/fx_spray.plist"}) {
+    for (const char* file : {"fx_missing.plist", "fx_truncated.plist", "fx_garbage.plist", "fx_array.plist",
+                             "../fixtures/fx_spray.plist"}) {
         testing::internal::CaptureStderr();
         auto first = ParticleEffect::create(file);
         auto second = ParticleEffect::create(file);
@@ -185,8 +186,8 @@ TEST_F(ParticleFiles, ThePositionTypeDecidesWhatTheParticlesFollow) {
         PT type;
         bool followsEmitter, followsParent;
     };
-    for (const Case& c : {Case{PT::Free, false, false}, Case{PT::Relative, false, true},
-                          Case{PT::Grouped, true, true}}) {
+    for (const Case& c :
+         {Case{PT::Free, false, false}, Case{PT::Relative, false, true}, Case{PT::Grouped, true, true}}) {
         auto root = eng::Node::create();
         auto* holder = root->addChild(eng::Node::create());
         holder->setPosition(100, 100);

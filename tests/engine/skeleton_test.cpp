@@ -1,5 +1,7 @@
 // Skeleton files and the skeleton node: JSON and atlas parsing, the error path for bad files, tracks
 // with their queues, slot colours owned by the game, and the pose the regions are drawn in.
+#include "engine/skeleton.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,6 @@
 
 #include "engine/renderer.h"
 #include "engine/resource_path.h"
-#include "engine/skeleton.h"
 #include "engine/skeleton_data.h"
 
 namespace {
@@ -22,7 +23,7 @@ using eng::Vec2;
 const std::string kFixtures = std::string(SALON_RESOURCES) + "/../tests/engine/fixtures";
 
 class SkeletonFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_ = eng::resourceRoot();
         eng::setResourceRoot(kFixtures);
@@ -119,10 +120,11 @@ TEST(SkeletonJsonParse, RefusesBrokenSkeletonsWithAReason) {
 }
 
 TEST(AtlasParse, ReadsPagesAndRegionsInBothLayouts) {
-    const char* text = "\npage.png\nsize: 256,128\nformat: RGBA8888\nfilter: Linear,Linear\n"
-                       "repeat: none\nhead\n  rotate: true\n  xy: 2, 4\n  size: 30, 40\n"
-                       "  orig: 32, 44\n  offset: 1, 2\n  index: -1\n"
-                       "\nsecond.png\nsize: 64,64\nfoot\nbounds: 5,6,7,8\noffsets: 1,1,9,10\n";
+    const char* text =
+        "\npage.png\nsize: 256,128\nformat: RGBA8888\nfilter: Linear,Linear\n"
+        "repeat: none\nhead\n  rotate: true\n  xy: 2, 4\n  size: 30, 40\n"
+        "  orig: 32, 44\n  offset: 1, 2\n  index: -1\n"
+        "\nsecond.png\nsize: 64,64\nfoot\nbounds: 5,6,7,8\noffsets: 1,1,9,10\n";
     std::string why;
     auto a = eng::parseAtlas(text, std::strlen(text), &why);
     ASSERT_TRUE(a) << why;
@@ -188,7 +190,7 @@ TEST_F(SkeletonFiles, AQueuedEntryStartsAfterOneFullPlayOfThePreviousOne) {
     for (bool firstLoops : {false, true}) {
         auto s = figure();
         s->setAnimation(1, "Swing", firstLoops);  // 1 s
-        s->addAnimation(1, "Hop", true);           // 0.5 s, for ever
+        s->addAnimation(1, "Hop", true);          // 0.5 s, for ever
         ASSERT_EQ(s->queued(1).size(), 1u);
         run(*s, 0.9);
         EXPECT_EQ(s->current(1)->animation, "Swing");
@@ -302,11 +304,18 @@ TEST(GameSkeletons, CarryEveryAnimationAndSlotTheScenesName) {
         {"QX_190721_main", {"Random_1", "Random_2", "Random_3"}, {}},
         {"QX_190721_boy",
          {"Idle_eb", "Random_1", "Random_2", "Random_3", "Random_4"},
-         {{"Pent_%d", {0, 8}}, {"Tisart_%d", {0, 8}}, {"L_s_t_%d", {0, 8}}, {"R_s_t_%d", {0, 8}},
-          {"Shose_%d", {0, 8}}, {"G_%d", {1, 8}}}},
+         {{"Pent_%d", {0, 8}},
+          {"Tisart_%d", {0, 8}},
+          {"L_s_t_%d", {0, 8}},
+          {"R_s_t_%d", {0, 8}},
+          {"Shose_%d", {0, 8}},
+          {"G_%d", {1, 8}}}},
         {"QX_190721_girl",
          {"Idle_eb", "Random_1", "Random_2", "Random_3", "Random_4", "Random_5"},
-         {{"Dress_%d", {0, 8}}, {"breslet_%d", {1, 8}}, {"L_s_%d", {1, 8}}, {"R_s_%d", {1, 8}},
+         {{"Dress_%d", {0, 8}},
+          {"breslet_%d", {1, 8}},
+          {"L_s_%d", {1, 8}},
+          {"R_s_%d", {1, 8}},
           {"goggle_%d", {1, 8}}}},
     };
     eng::clearSkeletonDataCache();
