@@ -149,7 +149,7 @@ Script loadScript(const std::string& path) {
     std::error_code ec;
     std::ifstream in;
     if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    if (!in) {
+    if (!in.is_open() || !in) {
         script.error = "cannot read the script " + path;
         return script;
     }

@@ -28,10 +28,7 @@ OffscreenCanvas::~OffscreenCanvas() {
 }
 
 void OffscreenCanvas::render(Stage& stage) {
-    if (!renderer_) return;
-    renderer_->begin(stage.visibleSize());
-    stage.draw(*renderer_);
-    renderer_->end();
+    if (renderer_) stage.draw(*renderer_);  // the stage begins and ends the frame
 }
 
 bool OffscreenCanvas::savePng(const std::string& file) const {

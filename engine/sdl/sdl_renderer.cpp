@@ -18,6 +18,8 @@ struct SdlPicture {
 };
 
 namespace {
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
 Rect intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
     float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
@@ -25,7 +27,10 @@ Rect intersect(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* target) : target_(target), font_(SALON_LABEL_FONT) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* target) : target_(target), font_(SALON_LABEL_FONT) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(target_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& weak : uploaded_) {
@@ -112,8 +117,58 @@ void SdlRenderer::drawQuad(const Texture& texture, const Quad& quad) {
     if (!visible(v)) return;
     SDL_Texture* tex = textureFor(texture);
     if (!tex) return;
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    if (SDL_RenderGeometry(target_, tex, v, 4, kIndices, 6) == 0) ++quadsDrawn_;
+    int pieces = software_ ? piecesFor(v, tex) : 1;
+    bool ok = pieces == 1 ? SDL_RenderGeometry(target_, tex, v, 4, kQuadIndices, 6) == 0 : drawPieces(v, tex, pieces);
+    if (ok) ++quadsDrawn_;
+}
+
+// SDL's software triangle filler overflows on a triangle whose doubled pixel area times the texture's
+// side passes 2^31 (a full-screen picture at phone resolution does): such quads are drawn as a grid
+// of smaller ones. The pieces are exact, since position, texture point and colour are affine here.
+int SdlRenderer::piecesFor(const SDL_Vertex* v, SDL_Texture* tex) const {
+    int w = 0, h = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    auto cross = [&](int a, int b, int c) {
+        double ux = v[b].position.x - v[a].position.x, uy = v[b].position.y - v[a].position.y;
+        double wx = v[c].position.x - v[a].position.x, wy = v[c].position.y - v[a].position.y;
+        return std::abs(ux * wy - uy * wx);
+    };
+    double load = std::max(cross(0, 1, 2), cross(0, 2, 3)) * std::max(w, h);
+    constexpr double kSafeLoad = 2.5e8;
+    if (load <= kSafeLoad) return 1;
+    return int(std::min(64.0, std::ceil(std::sqrt(load / kSafeLoad))));
+}
+
+bool SdlRenderer::drawPieces(const SDL_Vertex* v, SDL_Texture* tex, int n) {
+    // Corner i of the quad sits at (s, t) = (0,0), (1,0), (1,1), (0,1).
+    auto at = [&](double s, double t) {
+        SDL_Vertex out;
+        auto mix = [&](float a, float b, float c, float d) {
+            return float((1 - s) * (1 - t) * a + s * (1 - t) * b + s * t * c + (1 - s) * t * d);
+        };
+        auto mixByte = [&](Uint8 a, Uint8 b, Uint8 c, Uint8 d) { return Uint8(std::lround(mix(a, b, c, d))); };
+        out.position = {mix(v[0].position.x, v[1].position.x, v[2].position.x, v[3].position.x),
+                        mix(v[0].position.y, v[1].position.y, v[2].position.y, v[3].position.y)};
+        out.tex_coord = {mix(v[0].tex_coord.x, v[1].tex_coord.x, v[2].tex_coord.x, v[3].tex_coord.x),
+                         mix(v[0].tex_coord.y, v[1].tex_coord.y, v[2].tex_coord.y, v[3].tex_coord.y)};
+        out.color = {mixByte(v[0].color.r, v[1].color.r, v[2].color.r, v[3].color.r),
+                     mixByte(v[0].color.g, v[1].color.g, v[2].color.g, v[3].color.g),
+                     mixByte(v[0].color.b, v[1].color.b, v[2].color.b, v[3].color.b),
+                     mixByte(v[0].color.a, v[1].color.a, v[2].color.a, v[3].color.a)};
+        return out;
+    };
+    std::vector<SDL_Vertex> grid;
+    grid.reserve(std::size_t((n + 1) * (n + 1)));
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) grid.push_back(at(double(i) / n, double(j) / n));
+    std::vector<int> indices;
+    indices.reserve(std::size_t(n * n * 6));
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            int a = j * (n + 1) + i, b = a + 1, c = a + n + 2, d = a + n + 1;
+            indices.insert(indices.end(), {a, b, c, a, c, d});
+        }
+    return SDL_RenderGeometry(target_, tex, grid.data(), int(grid.size()), indices.data(), int(indices.size())) == 0;
 }
 
 void SdlRenderer::applyClip() {

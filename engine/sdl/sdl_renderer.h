@@ -40,8 +40,11 @@ private:
     SDL_Texture* textureFor(const Texture& texture);
     void applyClip();
     bool visible(const SDL_Vertex* v) const;
+    int piecesFor(const SDL_Vertex* v, SDL_Texture* tex) const;
+    bool drawPieces(const SDL_Vertex* v, SDL_Texture* tex, int n);
 
     SDL_Renderer* target_;
+    bool software_ = true;
     Size design_{768, 1024};
     int outW_ = 1, outH_ = 1;
     float sx_ = 1, sy_ = 1;

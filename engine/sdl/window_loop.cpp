@@ -65,9 +65,7 @@ void handle(const SDL_Event& e, Stage& stage, Application& app, SdlWindowPlatfor
 void present(Stage& stage, SdlWindowPlatform& platform) {
     SdlRenderer* r = platform.renderer();
     if (!r) return;
-    r->begin(stage.visibleSize());
-    stage.draw(*r);
-    r->end();
+    stage.draw(*r);  // the stage begins and ends the frame
     SDL_RenderPresent(r->target());
 }
 
