@@ -29,9 +29,13 @@ JNIEnv* currentEnv() {
 
 }  // namespace
 
-void setJavaVM(JavaVM* vm) { link().vm = vm; }
+void setJavaVM(JavaVM* vm) {
+    link().vm = vm;
+}
 
-JavaVM* javaVM() { return link().vm; }
+JavaVM* javaVM() {
+    return link().vm;
+}
 
 bool clearJavaException(JNIEnv* env) {
     if (env == nullptr || !env->ExceptionCheck()) return false;

@@ -3,8 +3,12 @@
 namespace eng {
 
 // Containers are placed by their lower-left corner.
-Layout::Layout() { setAnchorPoint({0, 0}); }
+Layout::Layout() {
+    setAnchorPoint({0, 0});
+}
 
-std::unique_ptr<Layout> Layout::create() { return std::make_unique<Layout>(); }
+std::unique_ptr<Layout> Layout::create() {
+    return std::make_unique<Layout>();
+}
 
 }  // namespace eng

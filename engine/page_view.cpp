@@ -9,11 +9,11 @@ namespace eng {
 
 namespace {
 
-constexpr float kDragThreshold = 10;   // design units before a drag takes the touch over
-constexpr float kFlingDistance = 40;   // view units a quick swipe must cover to turn the page
-constexpr float kFlingSpeed = 400;     // view units per second
+constexpr float kDragThreshold = 10;  // design units before a drag takes the touch over
+constexpr float kFlingDistance = 40;  // view units a quick swipe must cover to turn the page
+constexpr float kFlingSpeed = 400;    // view units per second
 constexpr double kSnapSeconds = 0.3;
-constexpr float kIndicatorY = 20;      // the dots' default height above the bottom edge
+constexpr float kIndicatorY = 20;  // the dots' default height above the bottom edge
 constexpr float kDotSpacing = 24;
 constexpr float kDotRadius = 6;
 
@@ -37,9 +37,13 @@ void PageView::addPage(std::unique_ptr<Layout> page) {
     layoutPages();
 }
 
-std::size_t PageView::pageCount() const { return pages_.size(); }
+std::size_t PageView::pageCount() const {
+    return pages_.size();
+}
 
-Layout* PageView::page(std::size_t i) const { return i < pages_.size() ? pages_[i] : nullptr; }
+Layout* PageView::page(std::size_t i) const {
+    return i < pages_.size() ? pages_[i] : nullptr;
+}
 
 void PageView::setContentSize(Size s) {
     Layout::setContentSize(s);
@@ -118,9 +122,15 @@ void PageView::onTouchEnded(Touch& touch) {
 
 bool PageView::onDescendantTouch(TouchPhase phase, Widget& holder, Touch& touch) {
     switch (phase) {
-        case TouchPhase::Began: beginDrag(touch); break;
-        case TouchPhase::Moved: dragTo(touch, &holder); break;
-        case TouchPhase::Ended: endDrag(touch); break;
+        case TouchPhase::Began:
+            beginDrag(touch);
+            break;
+        case TouchPhase::Moved:
+            dragTo(touch, &holder);
+            break;
+        case TouchPhase::Ended:
+            endDrag(touch);
+            break;
     }
     return true;
 }
@@ -163,7 +173,8 @@ std::size_t PageView::snapTarget(float moved, double seconds) const {
     const long last = long(pages_.size()) - 1;
     long nearest = width > 0 ? std::lround(-offset_ / width) : 0;
     nearest = std::clamp(nearest, 0L, last);
-    const bool fling = std::abs(moved) >= kFlingDistance && std::abs(moved) / std::max(seconds, 1e-3) >= kFlingSpeed;
+    const bool fling =
+        std::abs(moved) >= kFlingDistance && std::abs(moved) / std::max(seconds, 1e-3) >= kFlingSpeed;
     if (!fling) return std::size_t(nearest);
     const long start = long(pageAtDrag_);
     const long next = std::clamp(moved < 0 ? start + 1 : start - 1, 0L, last);

@@ -54,9 +54,11 @@ void ProgressBar::draw(Renderer& renderer, const Affine& world) {
     const Rect f = visibleFraction();
     if (!texture_ || f.empty()) return;
     const Size s = contentSize();
-    const Rect local(f.minX() * s.width, f.minY() * s.height, f.size.width * s.width, f.size.height * s.height);
+    const Rect local(f.minX() * s.width, f.minY() * s.height, f.size.width * s.width,
+                     f.size.height * s.height);
     const Color3B tint = color();
-    drawPicture(renderer, *texture_, world, local, f, Color4B{tint.r, tint.g, tint.b, static_cast<unsigned char>(opacity())});
+    drawPicture(renderer, *texture_, world, local, f,
+                Color4B{tint.r, tint.g, tint.b, static_cast<unsigned char>(opacity())});
 }
 
 }  // namespace eng

@@ -41,18 +41,26 @@ void ScrollView::setInnerContainerSize(Size s) {
     setScrollOffset(offset);
 }
 
-Size ScrollView::innerContainerSize() const { return inner_->contentSize(); }
+Size ScrollView::innerContainerSize() const {
+    return inner_->contentSize();
+}
 
-float ScrollView::lowestInnerY() const { return contentSize().height - inner_->contentSize().height; }
+float ScrollView::lowestInnerY() const {
+    return contentSize().height - inner_->contentSize().height;
+}
 
-float ScrollView::scrollOffset() const { return inner_->position().y - lowestInnerY(); }
+float ScrollView::scrollOffset() const {
+    return inner_->position().y - lowestInnerY();
+}
 
 void ScrollView::setScrollOffset(float offset) {
     const float range = std::max(0.0f, -lowestInnerY());
     inner_->setPosition(0, lowestInnerY() + std::clamp(offset, 0.0f, range));
 }
 
-void ScrollView::jumpToTop() { setScrollOffset(0); }
+void ScrollView::jumpToTop() {
+    setScrollOffset(0);
+}
 
 // ---- touches ------------------------------------------------------------------------------------
 
@@ -73,9 +81,15 @@ void ScrollView::onTouchEnded(Touch&) {
 
 bool ScrollView::onDescendantTouch(TouchPhase phase, Widget& holder, Touch& touch) {
     switch (phase) {
-        case TouchPhase::Began: beginDrag(touch); break;
-        case TouchPhase::Moved: dragTo(touch, &holder); break;
-        case TouchPhase::Ended: tracking_ = dragging_ = false; break;
+        case TouchPhase::Began:
+            beginDrag(touch);
+            break;
+        case TouchPhase::Moved:
+            dragTo(touch, &holder);
+            break;
+        case TouchPhase::Ended:
+            tracking_ = dragging_ = false;
+            break;
     }
     return true;
 }

@@ -1,6 +1,8 @@
 // Static-method look-ups against a real JVM (one per process, so these tests have a program of their
 // own): a found method can be called, a missing class or method finds nothing and leaves no pending
 // exception, and without a VM nothing is found.
+#include "engine/jni_support.h"
+
 #include <gtest/gtest.h>
 #include <jni.h>
 
@@ -9,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/jni_support.h"
-
 // The JVM keeps its start-up allocations until the process ends; the leak checker of sanitizer builds
 // is told to leave the JVM's own libraries alone (unused in other builds).
-extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libjava.so\nleak:libjli.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjava.so\nleak:libjli.so\n";
+}
 
 namespace {
 
@@ -30,14 +32,15 @@ JavaVM* testVM() {
         args.ignoreUnrecognized = JNI_FALSE;
         JavaVM* created = nullptr;
         JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) return (JavaVM*)nullptr;
+        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK)
+            return (JavaVM*)nullptr;
         return created;
     }();
     return vm;
 }
 
 class JniSupport : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_NE(testVM(), nullptr) << "the JVM did not start";
         eng::setJavaVM(testVM());
@@ -66,11 +69,12 @@ TEST_F(JniSupport, MissingClassOrMethodFindsNothingAndLeavesNoException) {
     const std::vector<std::pair<std::string, std::pair<std::string, std::string>>> misses{
         {"com/example/NoSuchClass", {"answer", "()I"}},
         {"StaticCalls", {"noSuchMethod", "()V"}},
-        {"StaticCalls", {"answer", "()V"}},                   // right name, wrong signature
+        {"StaticCalls", {"answer", "()V"}},                    // right name, wrong signature
         {"StaticCalls", {"record", "(Ljava/lang/String;)I"}},  // wrong return type
     };
     for (const auto& [cls, method] : misses) {
-        EXPECT_FALSE(eng::findStaticMethod(cls, method.first, method.second).has_value()) << cls << "." << method.first;
+        EXPECT_FALSE(eng::findStaticMethod(cls, method.first, method.second).has_value())
+            << cls << "." << method.first;
         EXPECT_FALSE(env()->ExceptionCheck()) << cls << "." << method.first;
     }
     // The VM is still usable: the next look-up and call work.
@@ -125,7 +129,8 @@ TEST(StaticCallObserver, SeesEveryNotedCallWithOrWithoutAVm) {
     eng::noteStaticCall("LogEvent", "zor_more_game");
     eng::setStaticCallObserver(nullptr);
     eng::noteStaticCall("Dropped", "");
-    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{{"ShowBanner", ""}, {"LogEvent", "zor_more_game"}}));
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{{"ShowBanner", ""},
+                                                                      {"LogEvent", "zor_more_game"}}));
 }
 
 }  // namespace

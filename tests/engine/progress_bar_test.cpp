@@ -1,5 +1,7 @@
 // Progress bars: the shown part of the picture for the game's horizontal and vertical bars, the clamp
 // of the percentage, progress-to from the current value and the drawn quad.
+#include "engine/progress_bar.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 
 #include "engine/action.h"
 #include "engine/layer.h"
-#include "engine/progress_bar.h"
 #include "engine/renderer.h"
 #include "engine/stage.h"
 #include "tests/support/test_host.h"
@@ -20,7 +21,7 @@ using eng::Rect;
 using eng::Vec2;
 
 class ProgressBarTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { host.stage().textures().define("bar.png", 200, 40); }
 
     std::unique_ptr<ProgressBar> makeBar(Vec2 midpoint, Vec2 rate, float percentage) {
@@ -73,7 +74,11 @@ TEST_F(ProgressBarTest, PercentageIsClampedOnSet) {
     struct Case {
         float set, read;
     };
-    const std::vector<Case> cases{{150, 100}, {100, 100}, {99.2f, 99.2f}, {-5, 0}, {0, 0},
+    const std::vector<Case> cases{{150, 100},
+                                  {100, 100},
+                                  {99.2f, 99.2f},
+                                  {-5, 0},
+                                  {0, 0},
                                   {std::numeric_limits<float>::quiet_NaN(), 0},
                                   {std::numeric_limits<float>::infinity(), 100}};
     auto bar = makeBar({0, 0.5f}, {1, 0}, 0);

@@ -40,7 +40,7 @@ void expectNear(const eng::Rect& a, const eng::Rect& b) {
 
 // A running scene with one layer whose own listener (served after its widgets) claims every touch.
 class WidgetStage : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto& textures = host.stage().textures();
         textures.define("btn.png", 100, 50);
@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"off and back on", nullptr, {{0, 0}, {80, 0}, {10, 5}, {10, 5}}, {B, M, M, M, E}, 0},
         ButtonCase{"edge of the box", nullptr, {{49, 24}, {49, 24}}, {B, M, E}, 0},
         ButtonCase{"disabled", [](eng::Button& b) { b.setEnabled(false); }, {{0, 0}, {0, 0}}, {}, 1},
-        ButtonCase{"not touch-enabled", [](eng::Button& b) { b.setTouchEnabled(false); }, {{0, 0}, {0, 0}}, {}, 1},
+        ButtonCase{
+            "not touch-enabled", [](eng::Button& b) { b.setTouchEnabled(false); }, {{0, 0}, {0, 0}}, {}, 1},
         ButtonCase{"hidden", [](eng::Button& b) { b.setVisible(false); }, {{0, 0}, {0, 0}}, {}, 1},
         ButtonCase{"scaled to 0", [](eng::Button& b) { b.setScale(0); }, {{0, 0}, {0, 0}}, {}, 1},
         // The layer claimed the touch, so crossing the button later gives it nothing.
@@ -202,7 +203,8 @@ TEST_F(WidgetStage, PressZoomScalesTheDrawingNotTheBox) {
 
     auto quadWidth = [&](const std::string& picture) {
         for (const auto& item : drawItems())
-            if (item.picture == picture) return item.quad.corner[1].position.x - item.quad.corner[0].position.x;
+            if (item.picture == picture)
+                return item.quad.corner[1].position.x - item.quad.corner[0].position.x;
         return -1.0f;
     };
     host.down(centre(*zoomed));
@@ -220,7 +222,7 @@ TEST_F(WidgetStage, PressZoomScalesTheDrawingNotTheBox) {
 // ---- scroll view: an item list ------------------------------------------------------------------
 
 class ItemList : public WidgetStage {
-protected:
+  protected:
     void SetUp() override {
         WidgetStage::SetUp();
         auto panel = eng::Layout::create();
@@ -234,7 +236,8 @@ protected:
         view->setScrollBarEnabled(false);
         list = holder->addChild(std::move(view));
         for (int k = 1; k <= 8; ++k)
-            items.push_back(addButton(*list, eng::strf("item%d.png", k), {75, 1125.0f - 150 * (k - 1)}, logs[k - 1]));
+            items.push_back(
+                addButton(*list, eng::strf("item%d.png", k), {75, 1125.0f - 150 * (k - 1)}, logs[k - 1]));
     }
 
     // Design point of a row's centre, wherever the list is scrolled.
@@ -267,8 +270,8 @@ TEST_F(ItemList, ClippedOutButtonIsNeitherHitNorDrawn) {
         expectNear(item.rect, view);
         const bool shows = item.rect.contains(item.quad.corner[0].position) ||
                            item.rect.contains(item.quad.corner[2].position);
-        const bool visibleRow = item.picture == "item1.png" || item.picture == "item2.png" ||
-                                item.picture == "item3.png";
+        const bool visibleRow =
+            item.picture == "item1.png" || item.picture == "item2.png" || item.picture == "item3.png";
         EXPECT_EQ(shows, visibleRow) << item.picture;
     }
 }
@@ -323,7 +326,7 @@ TEST_F(ItemList, DisabledListPassesTouchesToTheLayer) {
 // ---- page view: the level board -----------------------------------------------------------------
 
 class LevelBoard : public WidgetStage {
-protected:
+  protected:
     void SetUp() override {
         WidgetStage::SetUp();
         squeezeLayer();
@@ -445,7 +448,8 @@ TEST_F(LevelBoard, DisabledBoardBlocksItselfAndItsButtons) {
 
 TEST_F(LevelBoard, IndicatorDotsSitCentredBelowInTheirColours) {
     board->setCurrentPage(2);
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(board->indicatorDotPosition(i).y, board->indicatorDotPosition(0).y);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(board->indicatorDotPosition(i).y, board->indicatorDotPosition(0).y);
     EXPECT_FLOAT_EQ((board->indicatorDotPosition(0).x + board->indicatorDotPosition(3).x) / 2, 384);
     board->setIndicatorOffset({0, 0});
     const float defaultY = board->indicatorDotPosition(0).y;
