@@ -33,8 +33,8 @@ void BM_ActionFrame(benchmark::State& state) {
     for (auto _ : state) stage.frame(1.0 / 60);
     benchmark::DoNotOptimize(calls);
     // Seconds per node and frame, printed with an SI prefix ("27n" is 27 ns).
-    state.counters["per_node_frame"] = benchmark::Counter(double(state.iterations()) * nodes,
-                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_node_frame"] = benchmark::Counter(
+        double(state.iterations()) * nodes, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_ActionFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -14,7 +14,9 @@ void Action::start(Node* target) {
     cancelled_ = false;
 }
 
-ActionPtr Action::reversed() const { return Delay(duration_); }
+ActionPtr Action::reversed() const {
+    return Delay(duration_);
+}
 
 ActionPtr Tagged(ActionPtr action, int tag) {
     if (action) action->setTag(tag);

@@ -25,7 +25,7 @@ std::vector<ActionPtr> present(std::vector<ActionPtr> list) {
 }
 
 class SequenceAction : public Action {
-public:
+  public:
     explicit SequenceAction(std::vector<ActionPtr> kids) : Action(sum(kids)), kids_(std::move(kids)) {}
     void start(Node* target) override {
         Action::start(target);
@@ -55,13 +55,13 @@ public:
         return Sequence(std::move(back));
     }
 
-private:
+  private:
     std::vector<ActionPtr> kids_;
     std::size_t current_ = 0;
 };
 
 class SpawnAction : public Action {
-public:
+  public:
     explicit SpawnAction(std::vector<ActionPtr> kids) : Action(longest(kids)), kids_(std::move(kids)) {}
     void start(Node* target) override {
         Action::start(target);
@@ -94,13 +94,13 @@ public:
         return Spawn(std::move(back));
     }
 
-private:
+  private:
     std::vector<ActionPtr> kids_;
 };
 
 // Counts whole iterations (never a fraction of a huge total), so endless repeats stay exact.
 class RepeatAction : public Action {
-public:
+  public:
     RepeatAction(ActionPtr inner, std::uint64_t times)
         : Action(times >= kRepeatEndless ? kEndless : inner->duration() * double(times)),
           inner_(std::move(inner)),
@@ -138,11 +138,9 @@ public:
         Action::cancel();
         inner_->cancel();
     }
-    ActionPtr reversed() const override {
-        return std::make_shared<RepeatAction>(inner_->reversed(), times_);
-    }
+    ActionPtr reversed() const override { return std::make_shared<RepeatAction>(inner_->reversed(), times_); }
 
-private:
+  private:
     static constexpr int kMaxIdle = 10000;
     ActionPtr inner_;
     std::uint64_t times_, count_ = 0;
@@ -154,12 +152,18 @@ private:
 ActionPtr Sequence(std::vector<ActionPtr> actions) {
     return std::make_shared<SequenceAction>(present(std::move(actions)));
 }
-ActionPtr Spawn(std::vector<ActionPtr> actions) { return std::make_shared<SpawnAction>(present(std::move(actions))); }
+ActionPtr Spawn(std::vector<ActionPtr> actions) {
+    return std::make_shared<SpawnAction>(present(std::move(actions)));
+}
 ActionPtr Repeat(ActionPtr action, std::uint64_t times) {
     if (!action) return Delay(0);
     return std::make_shared<RepeatAction>(std::move(action), times);
 }
-ActionPtr RepeatForever(ActionPtr action) { return Repeat(std::move(action), kRepeatEndless); }
-ActionPtr Reverse(const ActionPtr& action) { return action ? action->reversed() : Delay(0); }
+ActionPtr RepeatForever(ActionPtr action) {
+    return Repeat(std::move(action), kRepeatEndless);
+}
+ActionPtr Reverse(const ActionPtr& action) {
+    return action ? action->reversed() : Delay(0);
+}
 
 }  // namespace eng

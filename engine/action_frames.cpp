@@ -11,7 +11,7 @@ namespace eng {
 namespace {
 
 class AnimateAction : public Interval {
-public:
+  public:
     AnimateAction(std::vector<std::string> frames, double delay, std::uint64_t loops)
         : Interval(double(frames.size()) * delay * double(loops)),
           frames_(std::move(frames)),
@@ -33,7 +33,7 @@ public:
         return Animate(std::vector<std::string>(frames_.rbegin(), frames_.rend()), delay_, loops_);
     }
 
-private:
+  private:
     void show(long i) {
         if (i == shown_ || frames_.empty()) return;
         shown_ = i;
@@ -46,7 +46,7 @@ private:
 };
 
 class ProgressAction : public Interval {
-public:
+  public:
     ProgressAction(double s, float to) : Interval(s), to_(to) {}
     void start(Node* target) override {
         Interval::start(target);
@@ -59,7 +59,7 @@ public:
     }
     ActionPtr reversed() const override { return ProgressTo(duration(), to_); }
 
-private:
+  private:
     float to_, from_ = 0;
     ProgressBar* bar_ = nullptr;
 };

@@ -8,14 +8,14 @@ namespace eng {
 namespace {
 
 class DelayAction : public Interval {
-public:
+  public:
     using Interval::Interval;
     void update(double) override {}
     ActionPtr reversed() const override { return Delay(duration()); }
 };
 
 class MoveAction : public OffsetAction {
-public:
+  public:
     MoveAction(double s, Vec2 v, bool absolute) : OffsetAction(s), value_(v), absolute_(absolute) {}
     void start(Node* target) override {
         OffsetAction::start(target);
@@ -25,24 +25,24 @@ public:
         return absolute_ ? MoveTo(duration(), value_) : MoveBy(duration(), value_ * -1.f);
     }
 
-protected:
+  protected:
     Vec2 offset(double t) const override { return delta_ * float(t); }
     bool landsOn(Vec2 startPos, Vec2& end) const override {
         end = absolute_ ? value_ : startPos + delta_;
         return true;
     }
 
-private:
+  private:
     Vec2 value_, delta_;
     bool absolute_;
 };
 
 class JumpAction : public OffsetAction {
-public:
+  public:
     JumpAction(double s, Vec2 d, float h, int n) : OffsetAction(s), delta_(d), height_(h), jumps_(n) {}
     ActionPtr reversed() const override { return JumpBy(duration(), delta_ * -1.f, height_, jumps_); }
 
-protected:
+  protected:
     Vec2 offset(double t) const override {
         const double hops = t * jumps_;
         const double f = hops - std::floor(hops);
@@ -54,14 +54,14 @@ protected:
         return true;
     }
 
-private:
+  private:
     Vec2 delta_;
     float height_;
     int jumps_;
 };
 
 class ScaleAction : public Interval {
-public:
+  public:
     ScaleAction(double s, float x, float y) : Interval(s), toX_(x), toY_(y) {}
     void start(Node* target) override {
         Interval::start(target);
@@ -77,7 +77,7 @@ public:
     }
     ActionPtr reversed() const override { return ScaleTo(duration(), toX_, toY_); }
 
-private:
+  private:
     float toX_, toY_, fromX_ = 1, fromY_ = 1;
 };
 
@@ -90,7 +90,7 @@ double shortest(double diff) {
 }
 
 class RotateToAction : public Interval {
-public:
+  public:
     RotateToAction(double s, Vec3 to, bool threeAngles) : Interval(s), to_(to), three_(threeAngles) {}
     void start(Node* target) override {
         Interval::start(target);
@@ -108,30 +108,28 @@ public:
         return three_ ? RotateTo(duration(), to_) : RotateTo(duration(), to_.z);
     }
 
-private:
+  private:
     Vec3 to_, from_, diff_;
     bool three_;
 };
 
 class RotateByAction : public Interval {
-public:
+  public:
     RotateByAction(double s, float by) : Interval(s), by_(by) {}
     void start(Node* target) override {
         Interval::start(target);
         from_ = target->rotation();
     }
-    void update(double t) override {
-        target_->setRotation(t == 1.0 ? from_ + by_ : float(from_ + by_ * t));
-    }
+    void update(double t) override { target_->setRotation(t == 1.0 ? from_ + by_ : float(from_ + by_ * t)); }
     ActionPtr reversed() const override { return RotateBy(duration(), -by_); }
 
-private:
+  private:
     float by_, from_ = 0;
 };
 
 // Opacity is a byte: each update writes the truncated value, the end writes the exact target.
 class FadeAction : public Interval {
-public:
+  public:
     FadeAction(double s, int to) : Interval(s), to_(to) {}
     void start(Node* target) override {
         Interval::start(target);
@@ -150,27 +148,45 @@ public:
         return FadeTo(duration(), to_);
     }
 
-private:
+  private:
     int to_, from_ = 255;
 };
 
 }  // namespace
 
-ActionPtr Delay(double seconds) { return std::make_shared<DelayAction>(seconds); }
-ActionPtr MoveTo(double seconds, Vec2 target) { return std::make_shared<MoveAction>(seconds, target, true); }
-ActionPtr MoveBy(double seconds, Vec2 delta) { return std::make_shared<MoveAction>(seconds, delta, false); }
+ActionPtr Delay(double seconds) {
+    return std::make_shared<DelayAction>(seconds);
+}
+ActionPtr MoveTo(double seconds, Vec2 target) {
+    return std::make_shared<MoveAction>(seconds, target, true);
+}
+ActionPtr MoveBy(double seconds, Vec2 delta) {
+    return std::make_shared<MoveAction>(seconds, delta, false);
+}
 ActionPtr JumpBy(double seconds, Vec2 delta, float height, int jumps) {
     return std::make_shared<JumpAction>(seconds, delta, height, jumps < 1 ? 1 : jumps);
 }
-ActionPtr ScaleTo(double seconds, float scale) { return std::make_shared<ScaleAction>(seconds, scale, scale); }
-ActionPtr ScaleTo(double seconds, float sx, float sy) { return std::make_shared<ScaleAction>(seconds, sx, sy); }
+ActionPtr ScaleTo(double seconds, float scale) {
+    return std::make_shared<ScaleAction>(seconds, scale, scale);
+}
+ActionPtr ScaleTo(double seconds, float sx, float sy) {
+    return std::make_shared<ScaleAction>(seconds, sx, sy);
+}
 ActionPtr RotateTo(double seconds, float degrees) {
     return std::make_shared<RotateToAction>(seconds, Vec3{0, 0, degrees}, false);
 }
-ActionPtr RotateTo(double seconds, Vec3 angles) { return std::make_shared<RotateToAction>(seconds, angles, true); }
-ActionPtr RotateBy(double seconds, float degrees) { return std::make_shared<RotateByAction>(seconds, degrees); }
-ActionPtr FadeIn(double seconds) { return std::make_shared<FadeAction>(seconds, 255); }
-ActionPtr FadeOut(double seconds) { return std::make_shared<FadeAction>(seconds, 0); }
+ActionPtr RotateTo(double seconds, Vec3 angles) {
+    return std::make_shared<RotateToAction>(seconds, angles, true);
+}
+ActionPtr RotateBy(double seconds, float degrees) {
+    return std::make_shared<RotateByAction>(seconds, degrees);
+}
+ActionPtr FadeIn(double seconds) {
+    return std::make_shared<FadeAction>(seconds, 255);
+}
+ActionPtr FadeOut(double seconds) {
+    return std::make_shared<FadeAction>(seconds, 0);
+}
 ActionPtr FadeTo(double seconds, int opacity) {
     return std::make_shared<FadeAction>(seconds, opacity < 0 ? 0 : opacity > 255 ? 255 : opacity);
 }

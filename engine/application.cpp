@@ -9,12 +9,16 @@ Application*& current() {
 }
 }  // namespace
 
-Application::Application() { current() = this; }
+Application::Application() {
+    current() = this;
+}
 
 Application::~Application() {
     if (current() == this) current() = nullptr;
 }
 
-Application* Application::instance() { return current(); }
+Application* Application::instance() {
+    return current();
+}
 
 }  // namespace eng

@@ -42,7 +42,7 @@ namespace {
 enum class Curve { BackIn, BackOut, BackInOut, ElasticOut };
 
 class EaseAction : public Interval {
-public:
+  public:
     EaseAction(ActionPtr inner, Curve c, float period)
         : Interval(inner->duration()), inner_(std::move(inner)), curve_(c), period_(period) {
         timed_ = dynamic_cast<Interval*>(inner_.get());
@@ -64,17 +64,23 @@ public:
         inner_->cancel();
     }
     ActionPtr reversed() const override {
-        const Curve mirrored = curve_ == Curve::BackIn ? Curve::BackOut : curve_ == Curve::BackOut ? Curve::BackIn : curve_;
+        const Curve mirrored = curve_ == Curve::BackIn    ? Curve::BackOut
+                               : curve_ == Curve::BackOut ? Curve::BackIn
+                                                          : curve_;
         return std::make_shared<EaseAction>(inner_->reversed(), mirrored, period_);
     }
 
-private:
+  private:
     double apply(double t) const {
         switch (curve_) {
-            case Curve::BackIn: return easeBackIn(t);
-            case Curve::BackOut: return easeBackOut(t);
-            case Curve::BackInOut: return easeBackInOut(t);
-            case Curve::ElasticOut: return easeElasticOut(t, period_);
+            case Curve::BackIn:
+                return easeBackIn(t);
+            case Curve::BackOut:
+                return easeBackOut(t);
+            case Curve::BackInOut:
+                return easeBackInOut(t);
+            case Curve::ElasticOut:
+                return easeElasticOut(t, period_);
         }
         return t;
     }
@@ -91,9 +97,15 @@ ActionPtr wrap(ActionPtr a, Curve c, float period = 0.3f) {
 
 }  // namespace
 
-ActionPtr EaseBackIn(ActionPtr action) { return wrap(std::move(action), Curve::BackIn); }
-ActionPtr EaseBackOut(ActionPtr action) { return wrap(std::move(action), Curve::BackOut); }
-ActionPtr EaseBackInOut(ActionPtr action) { return wrap(std::move(action), Curve::BackInOut); }
+ActionPtr EaseBackIn(ActionPtr action) {
+    return wrap(std::move(action), Curve::BackIn);
+}
+ActionPtr EaseBackOut(ActionPtr action) {
+    return wrap(std::move(action), Curve::BackOut);
+}
+ActionPtr EaseBackInOut(ActionPtr action) {
+    return wrap(std::move(action), Curve::BackInOut);
+}
 ActionPtr EaseElasticOut(ActionPtr action, float period) {
     return wrap(std::move(action), Curve::ElasticOut, period);
 }

@@ -29,8 +29,8 @@ Affine Affine::rotateClockwise(float degrees) {
 }
 
 Affine Affine::operator*(const Affine& o) const {
-    return {a * o.a + c * o.b,         b * o.a + d * o.b,         a * o.c + c * o.d,
-            b * o.c + d * o.d,         a * o.tx + c * o.ty + tx,  b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Affine Affine::inverted() const {
@@ -41,12 +41,8 @@ Affine Affine::inverted() const {
     }
     const double inv = 1.0 / det;
     const double na = d * inv, nb = -b * inv, nc = -c * inv, nd = a * inv;
-    return {float(na),
-            float(nb),
-            float(nc),
-            float(nd),
-            float(-(na * tx + nc * ty)),
-            float(-(nb * tx + nd * ty))};
+    return {
+        float(na), float(nb), float(nc), float(nd), float(-(na * tx + nc * ty)), float(-(nb * tx + nd * ty))};
 }
 
 Rect Affine::applyRect(const Rect& r) const {

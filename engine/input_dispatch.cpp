@@ -6,7 +6,9 @@ namespace eng {
 
 namespace {
 
-bool reachable(const Node* n, const Scene* top) { return n->isRunning() && n->scene() == top; }
+bool reachable(const Node* n, const Scene* top) {
+    return n->isRunning() && n->scene() == top;
+}
 
 enum class Phase { Moved, Ended, Cancelled };
 
@@ -14,7 +16,7 @@ void deliver(const Stage::Impl::Claim& c, Phase phase, Touch touch) {
     Node* n = c.node;
     if (!n->isRunning() || c.index >= n->touchListeners().size()) return;
     const TouchListener& l = n->touchListeners()[c.index];
-    std::function<void(Touch&)> fn = phase == Phase::Moved       ? l.onMoved
+    std::function<void(Touch&)> fn = phase == Phase::Moved                        ? l.onMoved
                                      : phase == Phase::Cancelled && l.onCancelled ? l.onCancelled
                                                                                   : l.onEnded;
     if (fn) fn(touch);
@@ -117,6 +119,8 @@ void Stage::keyReleased(int keyCode) {
     m.eventDone(m.now);
 }
 
-bool Stage::touchHeld() const { return impl_->held; }
+bool Stage::touchHeld() const {
+    return impl_->held;
+}
 
 }  // namespace eng

@@ -5,11 +5,15 @@
 namespace eng {
 
 namespace {
-Size stageVisibleSize() { return Stage::exists() ? Stage::get().visibleSize() : Size{768, 1024}; }
+Size stageVisibleSize() {
+    return Stage::exists() ? Stage::get().visibleSize() : Size{768, 1024};
+}
 }  // namespace
 
 // Nothing here may touch the stage: the toolkit's layer is built before there is one.
-Layer::Layer() { setAnchorPoint({0.5f, 0.5f}); }
+Layer::Layer() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 bool Layer::init() {
     setContentSize(stageVisibleSize());

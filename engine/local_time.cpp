@@ -19,6 +19,8 @@ LocalTime localTimeNow() {
     return {parts.tm_hour, parts.tm_min, parts.tm_sec};
 }
 
-void setLocalTimeProvider(std::function<LocalTime()> p) { provider() = std::move(p); }
+void setLocalTimeProvider(std::function<LocalTime()> p) {
+    provider() = std::move(p);
+}
 
 }  // namespace eng

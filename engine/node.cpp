@@ -37,7 +37,9 @@ Node::~Node() {
     if (Stage::exists()) Stage::get().impl().forget(this);
 }
 
-std::unique_ptr<Node> Node::create() { return std::make_unique<Node>(); }
+std::unique_ptr<Node> Node::create() {
+    return std::make_unique<Node>();
+}
 
 // ---- tree ---------------------------------------------------------------------------------------
 
@@ -67,8 +69,7 @@ void Node::removeChild(Node* child, bool cleanupToo) {
     if (!gone) return;
     if (gone->running_) gone->onExit();
     if (cleanupToo) gone->cleanup();
-    if (Stage::exists())
-        Stage::get().impl().bury(std::move(gone));  // destroyed once the frame is over
+    if (Stage::exists()) Stage::get().impl().bury(std::move(gone));  // destroyed once the frame is over
 }
 
 void Node::removeChildByTag(int tag, bool cleanupToo) {
@@ -96,7 +97,9 @@ std::vector<Node*> Node::children() const {
     return out;
 }
 
-std::size_t Node::childCount() const { return children_.size(); }
+std::size_t Node::childCount() const {
+    return children_.size();
+}
 
 void Node::reorderChild(Node* child, int z) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == child; });
@@ -115,7 +118,9 @@ Scene* Node::scene() const {
     return dynamic_cast<Scene*>(const_cast<Node*>(n));
 }
 
-void Node::setOpacity(int value) { opacity_ = std::clamp(value, 0, 255); }
+void Node::setOpacity(int value) {
+    opacity_ = std::clamp(value, 0, 255);
+}
 
 // ---- geometry -----------------------------------------------------------------------------------
 
@@ -134,15 +139,21 @@ Affine Node::nodeToWorldTransform() const {
     return m;
 }
 
-Affine Node::worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
+Affine Node::worldToNodeTransform() const {
+    return nodeToWorldTransform().inverted();
+}
 
 Rect Node::boundingBox() const {
     return nodeToParentTransform().applyRect({0, 0, contentSize_.width, contentSize_.height});
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
+Vec2 Node::convertToNodeSpace(Vec2 world) const {
+    return worldToNodeTransform().apply(world);
+}
 
-Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+Vec2 Node::convertToWorldSpace(Vec2 local) const {
+    return nodeToWorldTransform().apply(local);
+}
 
 Vec2 Node::convertToSpaceOf(const Node& other, Vec2 local) const {
     return other.convertToNodeSpace(convertToWorldSpace(local));
@@ -168,7 +179,8 @@ void Node::stopAllActions() {
 }
 
 void Node::stopAction(Action* action) {
-    auto it = std::find_if(actions_.begin(), actions_.end(), [&](auto& s) { return s->action.get() == action; });
+    auto it =
+        std::find_if(actions_.begin(), actions_.end(), [&](auto& s) { return s->action.get() == action; });
     if (it == actions_.end()) return;
     auto slot = *it;
     actions_.erase(it);
@@ -185,7 +197,9 @@ Action* Node::getActionByTag(int tag) const {
     return nullptr;
 }
 
-std::size_t Node::runningActionCount() const { return actions_.size(); }
+std::size_t Node::runningActionCount() const {
+    return actions_.size();
+}
 
 // ---- schedules ----------------------------------------------------------------------------------
 
@@ -214,7 +228,8 @@ void Node::schedule(std::function<void(float)> fn, float interval, const std::st
 }
 
 void Node::unschedule(const std::string& key) {
-    auto it = std::find_if(schedules_.begin(), schedules_.end(), [&](auto& s) { return s->slot->key == key; });
+    auto it =
+        std::find_if(schedules_.begin(), schedules_.end(), [&](auto& s) { return s->slot->key == key; });
     if (it == schedules_.end()) return;
     auto slot = (*it)->slot;
     schedules_.erase(it);
@@ -227,9 +242,13 @@ bool Node::isScheduled(const std::string& key) const {
 
 // ---- input --------------------------------------------------------------------------------------
 
-void Node::addTouchListener(TouchListener listener) { touchListeners_.push_back(std::move(listener)); }
+void Node::addTouchListener(TouchListener listener) {
+    touchListeners_.push_back(std::move(listener));
+}
 
-void Node::addKeyListener(KeyListener listener) { keyListeners_.push_back(std::move(listener)); }
+void Node::addKeyListener(KeyListener listener) {
+    keyListeners_.push_back(std::move(listener));
+}
 
 void Node::removeAllListeners() {
     touchListeners_.clear();
@@ -277,7 +296,8 @@ void Node::cleanup() {
 
 void StageAccess::dropFinished(Node& n, const ActionSlot* slot) {
     auto& list = n.actions_;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](auto& s) { return s.get() == slot; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [&](auto& s) { return s.get() == slot; }),
+               list.end());
     auto& timers = n.schedules_;
     timers.erase(std::remove_if(timers.begin(), timers.end(), [&](auto& s) { return s->slot.get() == slot; }),
                  timers.end());

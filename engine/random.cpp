@@ -5,7 +5,9 @@
 
 namespace eng {
 
-void Random::seed(std::uint32_t s) { engine_.seed(s); }
+void Random::seed(std::uint32_t s) {
+    engine_.seed(s);
+}
 
 void Random::script(std::vector<double> values) {
     for (double v : values) scripted_.push_back(v);

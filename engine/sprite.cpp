@@ -19,7 +19,9 @@ std::shared_ptr<Texture> lookUp(const std::string& file) {
     return t;
 }
 
-float cosDegrees(float d) { return float(std::cos(double(d) * std::numbers::pi / 180.0)); }
+float cosDegrees(float d) {
+    return float(std::cos(double(d) * std::numbers::pi / 180.0));
+}
 
 }  // namespace
 

@@ -51,7 +51,9 @@ Stage& Stage::get() {
     return *g_stage;
 }
 
-bool Stage::exists() { return g_stage != nullptr; }
+bool Stage::exists() {
+    return g_stage != nullptr;
+}
 
 // ---- scene stack ----------------------------------------------------------------------------------
 
@@ -86,13 +88,23 @@ void Stage::pushScene(ScenePtr scene) {
     if (scene) request(*impl_, Impl::RequestKind::Push, std::move(scene), 0);
 }
 
-void Stage::popScene() { request(*impl_, Impl::RequestKind::Pop, nullptr, 0); }
+void Stage::popScene() {
+    request(*impl_, Impl::RequestKind::Pop, nullptr, 0);
+}
 
-void Stage::end() { impl_->endRequested = true; }
+void Stage::end() {
+    impl_->endRequested = true;
+}
 
-Scene* Stage::runningScene() const { return impl_->top(); }
-std::size_t Stage::stackDepth() const { return impl_->stack.size(); }
-bool Stage::inTransition() const { return impl_->fade.active; }
+Scene* Stage::runningScene() const {
+    return impl_->top();
+}
+std::size_t Stage::stackDepth() const {
+    return impl_->stack.size();
+}
+bool Stage::inTransition() const {
+    return impl_->fade.active;
+}
 
 double Stage::transitionProgress() const {
     const auto& f = impl_->fade;
@@ -100,7 +112,9 @@ double Stage::transitionProgress() const {
     return std::min(1.0, f.elapsed / f.duration);
 }
 
-bool Stage::endRequested() const { return impl_->endRequested; }
+bool Stage::endRequested() const {
+    return impl_->endRequested;
+}
 
 bool Stage::isActive(const Scene* scene) const {
     return scene && scene == impl_->top() && !scene->isPaused();
@@ -134,9 +148,15 @@ void Stage::frame(double dt) {
     if (m.endRequested) m.ended = true;
 }
 
-double Stage::time() const { return impl_->now; }
-std::uint64_t Stage::frameCount() const { return impl_->frames; }
-void Stage::stopLoop() { impl_->loopRunning = false; }
+double Stage::time() const {
+    return impl_->now;
+}
+std::uint64_t Stage::frameCount() const {
+    return impl_->frames;
+}
+void Stage::stopLoop() {
+    impl_->loopRunning = false;
+}
 
 void Stage::startLoop() {
     if (impl_->loopRunning) return;
@@ -144,11 +164,15 @@ void Stage::startLoop() {
     impl_->zeroNextDt = true;
 }
 
-bool Stage::loopRunning() const { return impl_->loopRunning; }
+bool Stage::loopRunning() const {
+    return impl_->loopRunning;
+}
 
 // ---- view -----------------------------------------------------------------------------------------
 
-bool Stage::hasRenderView() const { return impl_->hasView; }
+bool Stage::hasRenderView() const {
+    return impl_->hasView;
+}
 
 void Stage::createRenderView(const std::string& name) {
     impl_->hasView = true;
@@ -156,31 +180,51 @@ void Stage::createRenderView(const std::string& name) {
     impl_->platform.openRenderView(name);
 }
 
-const std::string& Stage::renderViewName() const { return impl_->viewName; }
-Size Stage::screenSize() const { return impl_->platform.screenSize(); }
+const std::string& Stage::renderViewName() const {
+    return impl_->viewName;
+}
+Size Stage::screenSize() const {
+    return impl_->platform.screenSize();
+}
 
 void Stage::setDesignResolution(Size design) {
     impl_->hasDesign = true;
     impl_->design = design;
 }
 
-bool Stage::hasDesignResolution() const { return impl_->hasDesign; }
-Size Stage::visibleSize() const { return impl_->hasDesign ? impl_->design : screenSize(); }
-int Stage::platformCode() const { return impl_->platform.platformCode(); }
-Platform& Stage::platform() { return impl_->platform; }
+bool Stage::hasDesignResolution() const {
+    return impl_->hasDesign;
+}
+Size Stage::visibleSize() const {
+    return impl_->hasDesign ? impl_->design : screenSize();
+}
+int Stage::platformCode() const {
+    return impl_->platform.platformCode();
+}
+Platform& Stage::platform() {
+    return impl_->platform;
+}
 
 // ---- services -------------------------------------------------------------------------------------
 
-Audio& Stage::audio() { return impl_->audio; }
-Random& Stage::random() { return impl_->random; }
-TextureCache& Stage::textures() { return impl_->textures; }
+Audio& Stage::audio() {
+    return impl_->audio;
+}
+Random& Stage::random() {
+    return impl_->random;
+}
+TextureCache& Stage::textures() {
+    return impl_->textures;
+}
 
 void Stage::purgeCachedData() {
     impl_->textures.purgeUnused();
     ++impl_->purges;
 }
 
-int Stage::purgeCount() const { return impl_->purges; }
+int Stage::purgeCount() const {
+    return impl_->purges;
+}
 
 // ---- drawing --------------------------------------------------------------------------------------
 

@@ -95,7 +95,8 @@ void Stage::Impl::advanceFade(double dt) {
 
 void Stage::Impl::compact() {
     for (auto* list : {&actions, &schedules}) {
-        list->erase(std::remove_if(list->begin(), list->end(), [](auto& s) { return !s->alive; }), list->end());
+        list->erase(std::remove_if(list->begin(), list->end(), [](auto& s) { return !s->alive; }),
+                    list->end());
         for (auto& s : *list) s->catchUp = -1;
     }
 }

@@ -21,8 +21,8 @@ struct ActionSlot {
     bool alive = true;
     bool registered = false;  // in the stage's list (nodes made before a stage register on entry)
     bool schedule = false;
-    std::string key;          // a schedule's key
-    double catchUp = -1;      // >= 0: started inside this frame, advance by this much (the rest of it)
+    std::string key;      // a schedule's key
+    double catchUp = -1;  // >= 0: started inside this frame, advance by this much (the rest of it)
 };
 
 struct Stage::Impl {
@@ -117,7 +117,7 @@ struct StageAccess {
 };
 
 // Helpers shared by the engine's files.
-bool nodePaused(const Node& n);  // in a covered scene, or not running at all
+bool nodePaused(const Node& n);                              // in a covered scene, or not running at all
 void collectDrawOrder(Node& root, std::vector<Node*>& out);  // back to front
 
 }  // namespace eng

@@ -10,7 +10,9 @@ void dropListeners(Node& n) {
 }
 }  // namespace
 
-void StageAccess::setPaused(Scene& s, bool p) { s.paused_ = p; }
+void StageAccess::setPaused(Scene& s, bool p) {
+    s.paused_ = p;
+}
 
 void Stage::Impl::enterScene(Scene* s) {
     if (!s) return;

@@ -1,6 +1,6 @@
-#include "engine/texture.h"
-
 #include <iostream>
+
+#include "engine/texture.h"
 
 namespace eng {
 

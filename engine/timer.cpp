@@ -9,9 +9,11 @@ namespace eng {
 namespace {
 
 class TimerAction : public Action {
-public:
+  public:
     TimerAction(std::function<void(float)> fn, float interval, bool repeat)
-        : Action(repeat ? kEndless : std::max(0.f, interval)), fn_(std::move(fn)), interval_(interval),
+        : Action(repeat ? kEndless : std::max(0.f, interval)),
+          fn_(std::move(fn)),
+          interval_(interval),
           repeat_(repeat) {}
     double advance(double dt) override {
         if (done_) return dt;
@@ -36,7 +38,7 @@ public:
     }
     ActionPtr reversed() const override { return Delay(0); }
 
-private:
+  private:
     void call(double dtLeft, float passed) {
         auto fn = fn_;
         if (!fn) return;

@@ -11,8 +11,8 @@
 
 namespace {
 
-using enginetest::EngineTest;
 using eng::Vec2;
+using enginetest::EngineTest;
 
 class Actions : public EngineTest {};
 
@@ -21,11 +21,11 @@ TEST_F(Actions, ASequenceHandsLeftoverTimeOnAndItsCallbackSeesFinalValues) {
     float scaleSeen = -1;
     double calledAt = -1;
     // The press bounce, then a callback; 0.1 s frames overshoot each child's end.
-    button->runAction(eng::Sequence({eng::ScaleTo(0.2, 0.7f), eng::EaseElasticOut(eng::ScaleTo(0.3, 1), 0.3f),
-                                     eng::Call([&] {
-                                         scaleSeen = button->scale();
-                                         calledAt = host.stage().time();
-                                     })}));
+    button->runAction(eng::Sequence(
+        {eng::ScaleTo(0.2, 0.7f), eng::EaseElasticOut(eng::ScaleTo(0.3, 1), 0.3f), eng::Call([&] {
+             scaleSeen = button->scale();
+             calledAt = host.stage().time();
+         })}));
     for (int i = 0; i < 3; ++i) host.step(0.15);
     EXPECT_EQ(calledAt, -1);
     host.step(0.15);  // 0.6 s: the callback was due at 0.5
@@ -52,8 +52,9 @@ TEST_F(Actions, AnActionStartedFromACallbackStartsAtTheCallbacksDueTime) {
     double innerAt = -1;
     a->runAction(eng::Sequence({eng::Delay(0.25), eng::Call([&] {
                                     b->runAction(eng::MoveBy(1, {100, 0}));
-                                    b->runAction(eng::Sequence(
-                                        {eng::Delay(0.1), eng::Call([&] { innerAt = host.stage().time(); })}));
+                                    b->runAction(eng::Sequence({eng::Delay(0.1), eng::Call([&] {
+                                                                    innerAt = host.stage().time();
+                                                                })}));
                                 })}));
     host.step(0.5);  // the move started at 0.25 and has run 0.25 s of its 1 s in this frame
     EXPECT_NEAR(b->position().x, 25, 1e-3);
@@ -165,8 +166,8 @@ TEST_F(Actions, RotateToTakesTheShortestPath) {
     struct Case {
         float from, to, halfWay, end;
     };
-    for (Case c : {Case{0, 45, 22.5f, 45}, Case{350, 10, 360, 370}, Case{10, -170, 100, 190},
-                   Case{5, -5, 0, -5}}) {
+    for (Case c :
+         {Case{0, 45, 22.5f, 45}, Case{350, 10, 360, 370}, Case{10, -170, 100, 190}, Case{5, -5, 0, -5}}) {
         auto* n = sprite("n");
         n->setRotation(c.from);
         n->runAction(eng::RotateTo(1, c.to));
@@ -196,7 +197,8 @@ TEST_F(Actions, EasedValuesOvershootWithoutClamping) {
 }
 
 TEST_F(Actions, FrameAnimationsShowTheFirstFrameAtOnceAndKeepTheLast) {
-    for (const char* f : {"light1", "light2", "light3"}) host.stage().textures().define(f, 10 * (f[5] - '0'), 10);
+    for (const char* f : {"light1", "light2", "light3"})
+        host.stage().textures().define(f, 10 * (f[5] - '0'), 10);
     auto* light = sprite("off");
     const std::vector<std::string> frames{"light1", "light2", "light3"};
     light->runAction(eng::Animate(frames, 0.15));
@@ -233,8 +235,8 @@ TEST_F(Actions, ProgressToRunsFromTheBarsCurrentValue) {
 TEST_F(Actions, StoppingFromACallbackIsSafeEvenForTheRunningAction) {
     auto* eye = sprite("eye");
     int after = 0;
-    eye->runAction(eng::RepeatForever(eng::Sequence({eng::Delay(0.5), eng::Call([&] { eye->stopAllActions(); }),
-                                                     eng::Call([&] { ++after; })})));
+    eye->runAction(eng::RepeatForever(eng::Sequence(
+        {eng::Delay(0.5), eng::Call([&] { eye->stopAllActions(); }), eng::Call([&] { ++after; })})));
     eye->runAction(eng::MoveBy(2, {100, 0}));
     host.advance(1);
     EXPECT_EQ(after, 0);
@@ -262,7 +264,8 @@ TEST_F(Actions, ActionsOnOneNodeUpdateInTheOrderTheyWereRun) {
     host.advance(0.5);
     EXPECT_NEAR(n->scale(), 0.75, 1e-4);
     std::vector<int> order;
-    for (int i = 0; i < 5; ++i) sprite("m" + std::to_string(i))->runAction(eng::Call([&, i] { order.push_back(i); }));
+    for (int i = 0; i < 5; ++i)
+        sprite("m" + std::to_string(i))->runAction(eng::Call([&, i] { order.push_back(i); }));
     host.step();
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
 }
@@ -278,13 +281,18 @@ std::vector<double> traceAt(double step) {
     auto mark = [&] { times.push_back(host.stage().time()); };
     eng::Node* a = world.layer->addChild(eng::Node::create());
     eng::Node* b = world.layer->addChild(eng::Node::create());
-    a->runAction(eng::Sequence({eng::Delay(0.5), eng::Call(mark), eng::EaseBackOut(eng::MoveBy(0.37, {10, 0})),
-                                eng::Call([&] {
-                                    mark();
-                                    b->runAction(eng::Sequence({eng::Delay(0.51), eng::Call(mark)}));
-                                    b->scheduleOnce([&](float) { mark(); }, 0.2f, "once");
-                                })}));
-    a->schedule([&](float) { mark(); }, 0.3f, "tick");
+    a->runAction(eng::Sequence(
+        {eng::Delay(0.5), eng::Call(mark), eng::EaseBackOut(eng::MoveBy(0.37, {10, 0})), eng::Call([&] {
+             mark();
+             b->runAction(eng::Sequence({eng::Delay(0.51), eng::Call(mark)}));
+             b->scheduleOnce([&](float) { mark(); }, 0.2f, "once");
+         })}));
+    a->schedule(
+        [&](float) {
+            mark();
+            b->runAction(eng::Sequence({eng::Delay(0.07), eng::Call(mark)}));  // started by a schedule
+        },
+        0.3f, "tick");
     a->runAction(eng::Repeat(eng::Sequence({eng::Delay(0.13), eng::Call(mark)}), 9));
     host.advance(2.5);
     std::sort(times.begin(), times.end());

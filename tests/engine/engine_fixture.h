@@ -30,7 +30,7 @@ inline SceneWithLayer makeScene(eng::ScenePtr& owner) {
 }
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     EngineTest() {
         host.stage().setDesignResolution({768, 1024});
         eng::ScenePtr s;

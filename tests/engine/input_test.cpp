@@ -8,8 +8,8 @@
 
 namespace {
 
-using enginetest::EngineTest;
 using eng::Vec2;
+using enginetest::EngineTest;
 
 // Records every call a listener gets, as "name:phase".
 struct Recorder {
@@ -35,7 +35,7 @@ eng::TouchListener hitTested(Recorder& rec, const std::string& name, eng::Node* 
 }
 
 class Input : public EngineTest {
-protected:
+  protected:
     Recorder rec;
     eng::Sprite* widget = nullptr;
     void SetUp() override {
@@ -52,8 +52,9 @@ TEST_F(Input, WidgetsComeBeforeTheLayerAndAClaimedTouchStaysWithItsListener) {
     rec.calls.clear();
     // A rub that starts beside the widget and crosses it keeps feeding the layer.
     host.drag({{300, 512}, {384, 512}, {384, 512}, {450, 512}});
-    EXPECT_EQ(rec.calls, (std::vector<std::string>{"widget:began", "layer:began", "layer:moved", "layer:moved",
-                                                   "layer:moved", "layer:moved", "layer:ended"}));
+    EXPECT_EQ(rec.calls,
+              (std::vector<std::string>{"widget:began", "layer:began", "layer:moved", "layer:moved",
+                                        "layer:moved", "layer:moved", "layer:ended"}));
 }
 
 TEST_F(Input, NegativeZChildrenComeAfterTheirParent) {
@@ -62,8 +63,8 @@ TEST_F(Input, NegativeZChildrenComeAfterTheirParent) {
     auto* front = sprite("front", widget, 1);
     front->addTouchListener(rec.listener("front", [](eng::Touch&) { return false; }));
     host.tap({0, 0});
-    EXPECT_EQ(rec.calls, (std::vector<std::string>{"front:began", "widget:began", "behind:began", "layer:began",
-                                                   "layer:ended"}));
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"front:began", "widget:began", "behind:began",
+                                                   "layer:began", "layer:ended"}));
 }
 
 TEST_F(Input, OneMovedCallPerMoveEvenWithoutDistance) {

@@ -34,7 +34,12 @@ TEST(NodeGeometry, PictureBoxesFollowAnchorScaleAndRotationButNotFlip) {
         {"x and y scale", {0.5f, 0.5f}, 2, 0.5f, 0, false, {60, 195, 80, 10}},
         {"negative scale mirrors the box", {0, 0}, -1, 1, 0, false, {60, 200, 40, 20}},
         {"quarter turn clockwise", {0, 0}, 1, 1, 90, false, {100, 160, 20, 40}},
-        {"45 degrees grows the box", {0.5f, 0.5f}, 1, 1, 45, false,
+        {"45 degrees grows the box",
+         {0.5f, 0.5f},
+         1,
+         1,
+         45,
+         false,
          {100 - 30 / std::sqrt(2.f), 200 - 30 / std::sqrt(2.f), 60 / std::sqrt(2.f), 60 / std::sqrt(2.f)}},
         {"flip leaves the box alone", {0.6f, 0.85f}, 1, 1, 0, true, {76, 183, 40, 20}},
     };

@@ -41,7 +41,8 @@ TEST_F(DrawOrder, NegativeZBehindTheParentEqualZByArrivalAndReorderGoesLast) {
         main.layer->removeAllChildren();
         auto* parent = sprite("parent");
         std::vector<eng::Node*> kids;
-        for (std::size_t i = 0; i < c.zs.size(); ++i) kids.push_back(sprite("c" + std::to_string(i), parent, c.zs[i]));
+        for (std::size_t i = 0; i < c.zs.size(); ++i)
+            kids.push_back(sprite("c" + std::to_string(i), parent, c.zs[i]));
         for (auto [i, z] : c.reorder) parent->reorderChild(kids[std::size_t(i)], z);
         EXPECT_EQ(drawList(host.stage()), c.expected) << c.what;
     }
@@ -127,7 +128,8 @@ TEST_F(Removal, ANodeRemovedDuringTheUpdateStaysAliveUntilTheFrameEnds) {
 TEST_F(Removal, RemoveSelfEndsItsOwnSequenceSafely) {
     auto* drop = sprite("drop");
     bool after = false;
-    drop->runAction(eng::Sequence({eng::MoveBy(0.4f, {0, -30}), eng::RemoveSelf(), eng::Call([&] { after = true; })}));
+    drop->runAction(
+        eng::Sequence({eng::MoveBy(0.4f, {0, -30}), eng::RemoveSelf(), eng::Call([&] { after = true; })}));
     host.advance(1);
     EXPECT_EQ(main.layer->childCount(), 0u);
     EXPECT_FALSE(after);  // removal with cleanup stopped the rest of the sequence

@@ -60,7 +60,8 @@ TEST(Audio, TheStageStampsCallsWithItsEventTime) {
     eng::ScenePtr s;
     auto world = enginetest::makeScene(s);
     host.stage().runWithScene(std::move(s));
-    world.layer->runAction(eng::Sequence({eng::Delay(0.3), eng::Call([&] { eng::audio().play("a.mp3", false, 1); })}));
+    world.layer->runAction(
+        eng::Sequence({eng::Delay(0.3), eng::Call([&] { eng::audio().play("a.mp3", false, 1); })}));
     host.advance(1);
     ASSERT_EQ(host.audio().calls().size(), 1u);
     EXPECT_NEAR(host.audio().calls()[0].time, 0.3, 1e-9);
@@ -152,7 +153,7 @@ TEST_F(Pictures, FixturesWinAndPurgeDropsOnlyUnusedPictures) {
 }
 
 class Lifecycle : public eng::Application {
-public:
+  public:
     std::vector<std::string> calls;
     void onContextAttributes() override {
         calls.push_back("attributes");

@@ -23,9 +23,15 @@ TestHost::~TestHost() {
     eng::setLocalTimeProvider({});
 }
 
-eng::Stage& TestHost::stage() { return *stage_; }
-eng::RecordingAudio& TestHost::audio() { return audio_; }
-eng::HeadlessPlatform& TestHost::platform() { return platform_; }
+eng::Stage& TestHost::stage() {
+    return *stage_;
+}
+eng::RecordingAudio& TestHost::audio() {
+    return audio_;
+}
+eng::HeadlessPlatform& TestHost::platform() {
+    return platform_;
+}
 
 void TestHost::launch(eng::Application& app) {
     app_ = &app;
@@ -41,7 +47,9 @@ void TestHost::foreground() {
     if (app_) app_->onForeground();
 }
 
-void TestHost::step(double dt) { stage_->frame(dt); }
+void TestHost::step(double dt) {
+    stage_->frame(dt);
+}
 
 void TestHost::advance(double seconds) {
     // Count whole steps from the target time, so the sum never drifts past it.
@@ -68,7 +76,9 @@ bool TestHost::runUntil(const std::function<bool()>& pred, double timeoutSeconds
     return true;
 }
 
-double TestHost::now() const { return stage_->time(); }
+double TestHost::now() const {
+    return stage_->time();
+}
 
 void TestHost::down(eng::Vec2 p) {
     stage_->touchDown(p);
@@ -107,16 +117,30 @@ void TestHost::key(int code) {
     step(frameStep);
 }
 
-void TestHost::back() { key(eng::kKeyBack); }
+void TestHost::back() {
+    key(eng::kKeyBack);
+}
 
-eng::Vec2 TestHost::design(const eng::Node& node, eng::Vec2 local) { return node.convertToWorldSpace(local); }
+eng::Vec2 TestHost::design(const eng::Node& node, eng::Vec2 local) {
+    return node.convertToWorldSpace(local);
+}
 
-void TestHost::downIn(const eng::Node& n, eng::Vec2 local) { down(design(n, local)); }
-void TestHost::moveIn(const eng::Node& n, eng::Vec2 local) { move(design(n, local)); }
-void TestHost::upIn(const eng::Node& n, eng::Vec2 local) { up(design(n, local)); }
-void TestHost::tapIn(const eng::Node& n, eng::Vec2 local) { tap(design(n, local)); }
+void TestHost::downIn(const eng::Node& n, eng::Vec2 local) {
+    down(design(n, local));
+}
+void TestHost::moveIn(const eng::Node& n, eng::Vec2 local) {
+    move(design(n, local));
+}
+void TestHost::upIn(const eng::Node& n, eng::Vec2 local) {
+    up(design(n, local));
+}
+void TestHost::tapIn(const eng::Node& n, eng::Vec2 local) {
+    tap(design(n, local));
+}
 
-eng::Scene* TestHost::scene() const { return stage_->runningScene(); }
+eng::Scene* TestHost::scene() const {
+    return stage_->runningScene();
+}
 
 eng::Node* TestHost::layer() const {
     eng::Scene* s = scene();

@@ -17,7 +17,7 @@
 namespace testkit {
 
 class TestHost {  // a fresh headless stage per test: HeadlessPlatform, RecordingAudio, Stage
-public:
+  public:
     explicit TestHost(eng::Size screenPx = {1080, 1920}, int platformCode = 3);
     ~TestHost();
     TestHost(const TestHost&) = delete;
@@ -43,7 +43,8 @@ public:
     void up(eng::Vec2 p);
     void cancel(eng::Vec2 p);
     void tap(eng::Vec2 p);  // down then up at the same point
-    void drag(const std::vector<eng::Vec2>& path);  // down at the first point, a move per point, up at the last
+    void drag(
+        const std::vector<eng::Vec2>& path);  // down at the first point, a move per point, up at the last
     void key(int code);
     void back();
 
@@ -63,11 +64,11 @@ public:
     eng::Node* findByTag(int tag, eng::Node* root = nullptr) const;  // depth first
     eng::Node* find(const std::function<bool(eng::Node&)>& pred, eng::Node* root = nullptr) const;
     static std::string pictureOf(const eng::Node& n);  // "" for nodes without a picture
-    bool drawn(const eng::Node& n) const;  // it and all ancestors visible, non-zero scale
-    eng::Rect worldBox(const eng::Node& n) const;  // the node's own rectangle in design space
-    static eng::Vec2 centreOf(const eng::Node& n);  // centre of its own rectangle, in design space
+    bool drawn(const eng::Node& n) const;              // it and all ancestors visible, non-zero scale
+    eng::Rect worldBox(const eng::Node& n) const;      // the node's own rectangle in design space
+    static eng::Vec2 centreOf(const eng::Node& n);     // centre of its own rectangle, in design space
 
-private:
+  private:
     eng::HeadlessPlatform platform_;
     eng::RecordingAudio audio_;
     std::unique_ptr<eng::Stage> stage_;
