@@ -228,10 +228,10 @@ Rect ActivityScene::PointBox(const Node* n, float w, float h) const {
     return Rect(p.x - 2, p.y - 2, w, h);
 }
 
-void ActivityScene::PlaceMarker(int i, Vec2 p, float scale) {
+void ActivityScene::PlaceMarker(int i, Vec2 p, float sx, float sy) {
     if (Sprite* m = rubMarker(i)) {
         m->setPosition(p);
-        m->setScale(scale);
+        m->setScale(sx, sy);
     }
 }
 
@@ -334,8 +334,7 @@ void ActivityScene::RunPlacing(Tool& t, ActionPtr move, std::function<void()> en
                              kTagPlacing));
 }
 
-void ActivityScene::ReleaseTool(int n, Tool& t, bool openEyes, double seconds,
-                                std::function<void()> atHome) {
+void ActivityScene::ReleaseTool(int n, Tool& t, bool openEyes, double seconds, std::function<void()> atHome) {
     SetState(n, kStepReleased);
     StopParticles(t);
     StopLoop();
@@ -406,7 +405,8 @@ void ActivityScene::RisePage(const std::vector<Node*>& tools, double wait, doubl
     }
 }
 
-// ---- salon and character -----------------------------------------------------------------------------------
+// ---- salon and character
+// -----------------------------------------------------------------------------------
 
 Sprite* ActivityScene::MakeBackground(const std::string& file) {
     bg_ = Pic(this, file, {384, 512});
@@ -474,11 +474,11 @@ Character& ActivityScene::MakeCharacter(Who who, Vec2 at,
 
 void ActivityScene::StartBreathing() {
     if (!ch_.body) return;
-    ch_.body->runAction(
-        Repeat(Sequence({ScaleTo(0.8, 1, 0.995f), ScaleTo(0.8, 1, 1)}), kRepeatEndless));
+    ch_.body->runAction(Repeat(Sequence({ScaleTo(0.8, 1, 0.995f), ScaleTo(0.8, 1, 1)}), kRepeatEndless));
 }
 
-// ---- dim backdrop, timer clock, progress panel, drops -----------------------------------------------------------
+// ---- dim backdrop, timer clock, progress panel, drops
+// -----------------------------------------------------------
 
 void ActivityScene::MakeDimBackdrop() {
     dim_ = Pic(this, "BlackBg.png", {384, 512}, 10);
@@ -609,11 +609,10 @@ void ActivityScene::ClosePopup(std::function<void()> closed) {
                                 })}));
 }
 
-// ---- end and leaving ------------------------------------------------------------------------------------------
+// ---- end and leaving
+// ------------------------------------------------------------------------------------------
 
 void ActivityScene::Celebrate() {
-    if (celebrated_) return;
-    celebrated_ = true;
     const float rowY = 950.0f + float(BtnPosI5);
     nextBtn_->runAction(Sequence({Place({850, rowY}), EaseBackOut(MoveTo(0.3, {700, rowY})),
                                   Repeat(Sequence({PressBounce(), Delay(1)}), kRepeatEndless)}));

@@ -43,17 +43,17 @@
 #include "shell/SceneRequest.h"
 
 // Step states.
-constexpr int kStepLocked = 1000;   // not come up yet
-constexpr int kStepArmed = 0;       // hint showing; tool may be taken, spot tapped, finger rubbed
-constexpr int kStepInHand = 1;      // the player holds the step's tool
-constexpr int kStepDone = 2;        // finished, or its fixed animation runs
-constexpr int kStepReleased = 10;   // finger lifted early; the tool is on its way home
+constexpr int kStepLocked = 1000;  // not come up yet
+constexpr int kStepArmed = 0;      // hint showing; tool may be taken, spot tapped, finger rubbed
+constexpr int kStepInHand = 1;     // the player holds the step's tool
+constexpr int kStepDone = 2;       // finished, or its fixed animation runs
+constexpr int kStepReleased = 10;  // finger lifted early; the tool is on its way home
 
 // kParked (where a node out of play waits) comes from the toolkit header.
 
 // Action tags the frame uses on hand tools (E16).
-constexpr int kTagPlacing = 7001;   // a hand tool's placing move (a patch or pad flying to the face)
-constexpr int kTagRestore = 7002;   // a pending picture restore (the tweezer's pluck frame)
+constexpr int kTagPlacing = 7001;  // a hand tool's placing move (a patch or pad flying to the face)
+constexpr int kTagRestore = 7002;  // a pending picture restore (the tweezer's pluck frame)
 
 enum class Who { Boy, Girl };
 
@@ -75,35 +75,35 @@ struct Character {
 
 // A tool: its resting picture in the tray and the hand picture that follows the finger.
 struct Tool {
-    eng::Sprite* tray = nullptr;    // may be null for finger or spot steps
+    eng::Sprite* tray = nullptr;  // may be null for finger or spot steps
     eng::Sprite* hand = nullptr;
-    eng::Vec2 home;                 // the tray slot the hand flies back to
-    eng::Vec2 handOffset;           // hand at finger + handOffset
-    eng::Vec2 probeOffset;          // probe at finger + probeOffset
+    eng::Vec2 home;         // the tray slot the hand flies back to
+    eng::Vec2 handOffset;   // hand at finger + handOffset
+    eng::Vec2 probeOffset;  // probe at finger + probeOffset
     float probeScale = 1;
-    bool closesEyes = false;        // a tool used near the eyes closes them while in hand
-    bool hidesTray = true;          // taking it hides the tray picture
+    bool closesEyes = false;                   // a tool used near the eyes closes them while in hand
+    bool hidesTray = true;                     // taking it hides the tray picture
     eng::ParticleEffect* particles = nullptr;  // restarted at pick-up, stopped at the end
-    std::string loopSound;          // played looping from pick-up ("" for none)
-    std::function<void()> placingEnd;  // end of a running placing move, done at once on a retake (F4)
+    std::string loopSound;                     // played looping from pick-up ("" for none)
+    std::function<void()> placingEnd;          // end of a running placing move, done at once on a retake (F4)
 };
 
 // The per-scene values of the choice pop-up; defaults are the face spa's.
 struct PopupStyle {
-    double backdropFade = 0.3;   // dim backdrop fade-in at open
-    double openWait = 0.3;       // the frame's wait before "ZoomIn.mp3" and its 0.5 s growth
-    double armDelay = 0.2;       // after full size, the choice step is armed
-    float openScale = 1;         // the frame's full size
-    bool tapSound = true;        // a pick plays "TapButton.mp3"
-    float pulseScale = 0.9f;     // a picked box pulses to this, then back to pulseRest
+    double backdropFade = 0.3;  // dim backdrop fade-in at open
+    double openWait = 0.3;      // the frame's wait before "ZoomIn.mp3" and its 0.5 s growth
+    double armDelay = 0.2;      // after full size, the choice step is armed
+    float openScale = 1;        // the frame's full size
+    bool tapSound = true;       // a pick plays "TapButton.mp3"
+    float pulseScale = 0.9f;    // a picked box pulses to this, then back to pulseRest
     float pulseRest = 1;
-    double closeAfter = 0.5;     // after a pick, the close starts
-    bool burstInFrame = false;   // the pick's burst is a child of the frame (else of the layer)
-    bool stayOpen = false;       // the pick does not close the pop-up (the scene closes it later)
+    double closeAfter = 0.5;    // after a pick, the close starts
+    bool burstInFrame = false;  // the pick's burst is a child of the frame (else of the layer)
+    bool stayOpen = false;      // the pick does not close the pop-up (the scene closes it later)
 };
 
 class ActivityScene : public eng::Layer {
-public:
+  public:
     static constexpr int kSteps = 50;
     static constexpr int kMarkers = 20;
 
@@ -167,7 +167,7 @@ public:
     // The hour hand's start angle: h x 30 + m / 2 (integer), with 13..23 less 12.
     static int HourHandStart(int hour, int minute);
 
-protected:
+  protected:
     // ---- what the scene supplies -------------------------------------------------------------
     virtual void Build() = 0;
     // Called for the first armed step of the pick-up order only; answers whether it was hit.
@@ -191,8 +191,7 @@ protected:
     void Arm(int n) { SetState(n, kStepArmed); }
 
     // ---- pictures and points ----------------------------------------------------------------
-    eng::Sprite* Pic(eng::Node* parent, const std::string& file, eng::Vec2 at, int z = 0,
-                     float scale = 1);
+    eng::Sprite* Pic(eng::Node* parent, const std::string& file, eng::Vec2 at, int z = 0, float scale = 1);
     eng::Sprite* PicCentred(eng::Node* parent, const std::string& file, int z = 0);
     static void Park(eng::Node* n) { n->setPosition(kParked); }
     // A point of node's own space, or a node's position, in the layer's space.
@@ -210,9 +209,19 @@ protected:
     eng::Rect PointBox(const eng::Node* n, float w = 5, float h = 5) const;
 
     // ---- hit boxes ---------------------------------------------------------------------------
+    // Arming sets the target's scale explicitly where a scene changes it (3 at set-up; (5, 4) or 1
+    // in some scenes), so a scale that persists into later steps is deliberate.
     void PlaceTarget(eng::Vec2 p) { target_->setPosition(p); }
-    void PlaceProbe(eng::Vec2 p, float scale) { probe_->setPosition(p); probe_->setScale(scale); }
-    void PlaceMarker(int i, eng::Vec2 p, float scale = 1);
+    void PlaceTarget(eng::Vec2 p, float sx, float sy) {
+        target_->setPosition(p);
+        target_->setScale(sx, sy);
+    }
+    void PlaceProbe(eng::Vec2 p, float scale) {
+        probe_->setPosition(p);
+        probe_->setScale(scale);
+    }
+    void PlaceMarker(int i, eng::Vec2 p, float scale = 1) { PlaceMarker(i, p, scale, scale); }
+    void PlaceMarker(int i, eng::Vec2 p, float sx, float sy);
     void ParkMarkers();
 
     // ---- timed callbacks, sounds, hints, bursts -----------------------------------------------
@@ -241,8 +250,7 @@ protected:
     // The common released-early return: state 10, particles and loop stopped, eyes reopened when
     // `openEyes`, home, `atHome` (a resting picture put back), then ShowIndication(n) through a 0 s
     // callback.
-    void ReleaseTool(int n, Tool& t, bool openEyes, double seconds = 0.5,
-                     std::function<void()> atHome = {});
+    void ReleaseTool(int n, Tool& t, bool openEyes, double seconds = 0.5, std::function<void()> atHome = {});
     // The common end of a drag step: state 2, step count 0, eyes reopened when the tool closed them,
     // particles and loop stopped.
     void FinishTool(int n, Tool& t);
@@ -259,8 +267,8 @@ protected:
 
     // ---- salon, character, clocks, panels ------------------------------------------------------
     eng::Sprite* MakeBackground(const std::string& file = "Cmn_SalonBg.png");
-    void MakeWallClock();                   // face at (384, 820) on local time
-    void MakeChairAndTable();               // chair z 0 and table z 1 at (384, 512)
+    void MakeWallClock();      // face at (384, 820) on local time
+    void MakeChairAndTable();  // chair z 0 and table z 1 at (384, 512)
     // The frame's character at `at` with anchor (0.5, 0.05); `beforeClosedEyes` lets a scene put a
     // picture just before the closed eyes (the girl's dark circles).
     Character& MakeCharacter(Who who, eng::Vec2 at,
@@ -334,7 +342,7 @@ protected:
     std::vector<eng::Sprite*> popupBoxes_;  // box i at [i - 1]
     std::vector<eng::Sprite*> drops_;       // drop k at [k - 1]
 
-private:
+  private:
     void BindInput();
     void MakeHitBoxes();
     void MakeTopRow();
@@ -349,5 +357,4 @@ private:
     int loopId_ = 0;
     bool rubSound_ = false;
     bool leaving_ = false;
-    bool celebrated_ = false;
 };

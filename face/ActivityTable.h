@@ -8,19 +8,19 @@
 enum class ChoicePopupKind { None, FacePack, Style, Colour, Video };
 
 struct ActivityInfo {
-    const char* name;        // the scene's class name
-    int openedAsBoy;         // LEVEL under which the loading screen opens it for the boy (0: never)
-    int openedAsGirl;        // the same for the girl (0: never)
-    int nextLevel;           // what Next writes into LEVEL; -1: Next is never shown, or it opens no level
-    int nextLevelIfHairWash; // the hair spas' colour-wash visit writes this instead; -1: not used
-    bool nextResetsCSceneNo; // Next also sets CSCENENO back to 1
+    const char* name;         // the scene's class name
+    int openedAsBoy;          // LEVEL under which the loading screen opens it for the boy (0: never)
+    int openedAsGirl;         // the same for the girl (0: never)
+    int nextLevel;            // what Next writes into LEVEL; -1: Next is never shown, or it opens no level
+    int nextLevelIfHairWash;  // the hair spas' colour-wash visit writes this instead; -1: not used
+    bool nextResetsCSceneNo;  // Next also sets CSCENENO back to 1
     bool celebration;
     bool timerClock;
-    bool wallClock;          // the hair spas have it in the chair setting only
+    bool wallClock;  // the hair spas have it in the chair setting only
     bool breathing;
     bool eyeBlink;
     bool progressPanel;
-    bool rubMarkers;         // the facial scenes make none
+    bool rubMarkers;  // the facial scenes make none
     bool waterDrops;
     ChoicePopupKind choicePopup;
 };

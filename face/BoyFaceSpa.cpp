@@ -22,8 +22,12 @@ const FaceSpaLook kBoyLook{
 
 }  // namespace
 
-eng::ScenePtr BoyFaceSpa::createScene() { return MakeScene<BoyFaceSpa>("BoyFaceSpa"); }
+eng::ScenePtr BoyFaceSpa::createScene() {
+    return MakeScene<BoyFaceSpa>("BoyFaceSpa");
+}
 
-std::unique_ptr<BoyFaceSpa> BoyFaceSpa::create() { return MakeLayer<BoyFaceSpa>(); }
+std::unique_ptr<BoyFaceSpa> BoyFaceSpa::create() {
+    return MakeLayer<BoyFaceSpa>();
+}
 
 BoyFaceSpa::BoyFaceSpa() : FaceSpa("BoyFaceSpa", kBoyLook) {}

@@ -6,7 +6,7 @@
 #include "face/FaceSpa.h"
 
 class BoyFaceSpa : public FaceSpa {
-public:
+  public:
     static eng::ScenePtr createScene();
     static std::unique_ptr<BoyFaceSpa> create();
     BoyFaceSpa();

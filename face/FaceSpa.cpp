@@ -19,12 +19,22 @@ constexpr Vec2 kTubeSlot{384, 208};
 constexpr Vec2 kSpongeParkFrom{128, 252};  // a released sponge flies here, not to the bowl centre
 constexpr Vec2 kShowerHome{377, 194};
 
-constexpr std::array<Vec2, 10> kDrops{{{310, 582}, {332, 557}, {372, 592}, {420, 562}, {452, 594},
-                                       {395, 645}, {359, 646}, {379, 620}, {401, 578}, {341, 583}}};
+constexpr std::array<Vec2, 10> kDrops{{{310, 582},
+                                       {332, 557},
+                                       {372, 592},
+                                       {420, 562},
+                                       {452, 594},
+                                       {395, 645},
+                                       {359, 646},
+                                       {379, 620},
+                                       {401, 578},
+                                       {341, 583}}};
 constexpr std::array<Vec2, 4> kPackBoxes{{{203, 490}, {443, 490}, {203, 210}, {443, 210}}};
 constexpr std::array<Vec2, 2> kGelMarkers{{{332, 563}, {428, 565}}};
 
-Vec2 Below(Vec2 slot) { return {slot.x, slot.y - kBelow}; }
+Vec2 Below(Vec2 slot) {
+    return {slot.x, slot.y - kBelow};
+}
 
 }  // namespace
 
@@ -162,74 +172,74 @@ void FaceSpa::MakePackPopup() {
 
 void FaceSpa::ShowIndication(int n) {
     switch (n) {
-    case 1:
-        for (int i = 1; i <= 8; ++i) {
-            if (brows_[i]->opacity() != 255) continue;
-            DragHint(tweezer_.tray->position(), ScenePoint(brows_[i]));
+        case 1:
+            for (int i = 1; i <= 8; ++i) {
+                if (brows_[i]->opacity() != 255) continue;
+                DragHint(tweezer_.tray->position(), ScenePoint(brows_[i]));
+                break;
+            }
             break;
-        }
-        break;
-    case 2:
-        PlaceTarget(look_.patchTargets[stepCount_ == 0 ? 0 : 1]);
-        DragHint(patch_.tray->position(), target_->position());
-        break;
-    case 3:
-        for (int i = 1; i <= 5; ++i) PlaceMarker(i, ScenePoint(pimples_[i]), 0.5f);
-        for (int i = 1; i <= 5; ++i) {
-            if (pimples_[i]->opacity() != 255) continue;
-            DragHint(extractor_.tray->position(), ScenePoint(pimples_[i]));
+        case 2:
+            PlaceTarget(look_.patchTargets[stepCount_ == 0 ? 0 : 1]);
+            DragHint(patch_.tray->position(), target_->position());
             break;
-        }
-        break;
-    case 4:
-        TapHint(packBox_->position());
-        break;
-    case 5:
-        PlaceTarget(ScenePoint(pads_[stepCount_ + 1]));
-        DragHint(ScenePoint(platePads_[stepCount_ + 1]), target_->position());
-        break;
-    case 6:
-        PlaceTarget({382, 580});
-        DragHint(steamer_.tray->position(), target_->position());
-        break;
-    case 7:
-        PlaceTarget({376, 571});
-        DragHint(sponge_.tray->position(), target_->position());
-        break;
-    case 8:
-        PlaceTarget(ShowerTarget());
-        DragHint(shower_.tray->position(), target_->position());
-        break;
-    case 9:
-        PlaceTarget(ShowerTarget());
-        for (Sprite* d : drops_) {
-            if (!d->isVisible()) continue;
-            DragHint(towel_.tray->position(), d->position());
+        case 3:
+            for (int i = 1; i <= 5; ++i) PlaceMarker(i, ScenePoint(pimples_[i]), 0.5f);
+            for (int i = 1; i <= 5; ++i) {
+                if (pimples_[i]->opacity() != 255) continue;
+                DragHint(extractor_.tray->position(), ScenePoint(pimples_[i]));
+                break;
+            }
             break;
-        }
-        break;
-    case 10:
-        PlaceTarget({407, 249});
-        TapHint(target_->position());
-        break;
-    case 11:
-        PlaceTarget(ScenePoint(gel_[stepCount_ + 1]));
-        TapHint(target_->position());
-        break;
-    case 12:
-        for (int i = 1; i <= 2; ++i) PlaceMarker(i, kGelMarkers[i - 1]);
-        for (int i = 1; i <= 2; ++i) {
-            if (gel_[i]->tag() == 1) continue;
-            RubHint(rubMarker(i)->position());
+        case 4:
+            TapHint(packBox_->position());
             break;
-        }
-        break;
-    case 31:
-        PlaceTarget(look_.patchOffTargets[stepCount_ == 0 ? 0 : 1]);
-        TapHint(target_->position());
-        break;
-    default:
-        return;
+        case 5:
+            PlaceTarget(ScenePoint(pads_[stepCount_ + 1]));
+            DragHint(ScenePoint(platePads_[stepCount_ + 1]), target_->position());
+            break;
+        case 6:
+            PlaceTarget({382, 580});
+            DragHint(steamer_.tray->position(), target_->position());
+            break;
+        case 7:
+            PlaceTarget({376, 571});
+            DragHint(sponge_.tray->position(), target_->position());
+            break;
+        case 8:
+            PlaceTarget(ShowerTarget());
+            DragHint(shower_.tray->position(), target_->position());
+            break;
+        case 9:
+            PlaceTarget(ShowerTarget());
+            for (Sprite* d : drops_) {
+                if (!d->isVisible()) continue;
+                DragHint(towel_.tray->position(), d->position());
+                break;
+            }
+            break;
+        case 10:
+            PlaceTarget({407, 249});
+            TapHint(target_->position());
+            break;
+        case 11:
+            PlaceTarget(ScenePoint(gel_[stepCount_ + 1]));
+            TapHint(target_->position());
+            break;
+        case 12:
+            for (int i = 1; i <= 2; ++i) PlaceMarker(i, kGelMarkers[i - 1]);
+            for (int i = 1; i <= 2; ++i) {
+                if (gel_[i]->tag() == 1) continue;
+                RubHint(rubMarker(i)->position());
+                break;
+            }
+            break;
+        case 31:
+            PlaceTarget(look_.patchOffTargets[stepCount_ == 0 ? 0 : 1]);
+            TapHint(target_->position());
+            break;
+        default:
+            return;
     }
     Arm(n);
 }
@@ -238,64 +248,64 @@ void FaceSpa::ShowIndication(int n) {
 
 bool FaceSpa::PickUp(int n, Vec2 p) {
     switch (n) {
-    case 1:
-        if (!Hit(tweezer_.tray, p)) return false;
-        TakeTool(1, tweezer_, p);
-        tweezer_.hand->runAction(RotateTo(0.2, 45));
-        return true;
-    case 2:
-        if (!Hit(patch_.tray, p)) return false;
-        TakeTool(2, patch_, p);
-        return true;
-    case 3:
-        if (!Hit(extractor_.tray, p)) return false;
-        TakeTool(3, extractor_, p);
-        return true;
-    case 4:
-        if (!Hit(packBox_, p)) return false;
-        Play("TapButton.mp3");
-        ClearHint();
-        SetState(4, kStepDone);
-        OpenPopup(32);
-        return true;
-    case 32: {
-        const int box = PopupBoxAt(p);
-        if (box == 0) return false;
-        PickPack(box);
-        return true;
-    }
-    case 5: {
-        Sprite* platePad = platePads_[stepCount_ + 1];
-        if (!Hit(platePad, p)) return false;
-        pad_.tray = platePad;  // the pad rests on the plate until it is taken
-        pad_.home = ScenePoint(platePad);
-        TakeTool(5, pad_, p);
-        return true;
-    }
-    case 6:
-        if (!Hit(steamer_.tray, p)) return false;
-        TakeTool(6, steamer_, p);
-        return true;
-    case 7:
-        if (!Hit(sponge_.tray, p)) return false;
-        TakeTool(7, sponge_, p);
-        spongeInBowl_->setTexture("Facial_BtmPTool2_3.png");
-        dirt_->setPosition(p);
-        return true;
-    case 8:
-        if (!Hit(shower_.tray, p)) return false;
-        TakeTool(8, shower_, p);
-        return true;
-    case 9:
-        if (!Hit(towel_.tray, p)) return false;
-        TakeTool(9, towel_, p);
-        return true;
-    case 10:
-    case 11:
-    case 31:
-        return TapSpot(n, p);
-    default:
-        return false;
+        case 1:
+            if (!Hit(tweezer_.tray, p)) return false;
+            TakeTool(1, tweezer_, p);
+            tweezer_.hand->runAction(RotateTo(0.2, 45));
+            return true;
+        case 2:
+            if (!Hit(patch_.tray, p)) return false;
+            TakeTool(2, patch_, p);
+            return true;
+        case 3:
+            if (!Hit(extractor_.tray, p)) return false;
+            TakeTool(3, extractor_, p);
+            return true;
+        case 4:
+            if (!Hit(packBox_, p)) return false;
+            Play("TapButton.mp3");
+            ClearHint();
+            SetState(4, kStepDone);
+            OpenPopup(32);
+            return true;
+        case 32: {
+            const int box = PopupBoxAt(p);
+            if (box == 0) return false;
+            PickPack(box);
+            return true;
+        }
+        case 5: {
+            Sprite* platePad = platePads_[stepCount_ + 1];
+            if (!Hit(platePad, p)) return false;
+            pad_.tray = platePad;  // the pad rests on the plate until it is taken
+            pad_.home = ScenePoint(platePad);
+            TakeTool(5, pad_, p);
+            return true;
+        }
+        case 6:
+            if (!Hit(steamer_.tray, p)) return false;
+            TakeTool(6, steamer_, p);
+            return true;
+        case 7:
+            if (!Hit(sponge_.tray, p)) return false;
+            TakeTool(7, sponge_, p);
+            spongeInBowl_->setTexture("Facial_BtmPTool2_3.png");
+            dirt_->setPosition(p);
+            return true;
+        case 8:
+            if (!Hit(shower_.tray, p)) return false;
+            TakeTool(8, shower_, p);
+            return true;
+        case 9:
+            if (!Hit(towel_.tray, p)) return false;
+            TakeTool(9, towel_, p);
+            return true;
+        case 10:
+        case 11:
+        case 31:
+            return TapSpot(n, p);
+        default:
+            return false;
     }
 }
 
@@ -351,16 +361,35 @@ void FaceSpa::PickPack(int box) {
 
 void FaceSpa::Move(int n, Vec2 p) {
     switch (n) {
-    case 1: MovePluck(p); break;
-    case 2: MovePatch(p); break;
-    case 3: MoveExtractor(p); break;
-    case 5: MovePad(p); break;
-    case 6: MoveSteamer(p); break;
-    case 7: MoveSponge(p); break;
-    case 8: MoveShower(p); break;
-    case 9: MoveTowel(p); break;
-    case 12: RubGel(p); break;
-    default: break;
+        case 1:
+            MovePluck(p);
+            break;
+        case 2:
+            MovePatch(p);
+            break;
+        case 3:
+            MoveExtractor(p);
+            break;
+        case 5:
+            MovePad(p);
+            break;
+        case 6:
+            MoveSteamer(p);
+            break;
+        case 7:
+            MoveSponge(p);
+            break;
+        case 8:
+            MoveShower(p);
+            break;
+        case 9:
+            MoveTowel(p);
+            break;
+        case 12:
+            RubGel(p);
+            break;
+        default:
+            break;
     }
 }
 
@@ -577,31 +606,46 @@ void FaceSpa::RubGel(Vec2 p) {
                                EaseBackIn(MoveBy(0.5, {0, -500})), Delay(1), Call([this] { Celebrate(); })}));
 }
 
-// ---- early release ----------------------------------------------------------------------------------------------
+// ---- early release
+// ----------------------------------------------------------------------------------------------
 
 void FaceSpa::Release(int n) {
     switch (n) {
-    case 1:
-        tweezer_.hand->runAction(RotateTo(0.2, 0));
-        ReleaseTool(1, tweezer_, true);
-        break;
-    case 2: ReleaseTool(2, patch_, stepCount_ == 0); break;  // eyes stay shut once a patch is on
-    case 3: ReleaseTool(3, extractor_, true); break;
-    case 5: ReleaseTool(5, pad_, stepCount_ == 0); break;
-    case 6: ReleaseTool(6, steamer_, true); break;
-    case 7:
-        dirt_->runAction(Sequence({MoveTo(0.5, kSpongeParkFrom), Call([this] { Park(dirt_); })}));
-        ReleaseTool(7, sponge_, true, 0.5, [this] { spongeInBowl_->setTexture("Facial_BtmPTool2_2.png"); });
-        break;
-    case 8: ReleaseTool(8, shower_, true); break;
-    case 9: ReleaseTool(9, towel_, true); break;
-    case 12:
-        // Any lift while the finger step is armed re-arms it, which restarts its hint.
-        StopLoop();
-        SetState(12, kStepDone);
-        ClearHint();
-        After(0.1, [this] { ShowIndication(12); });
-        break;
-    default: break;
+        case 1:
+            tweezer_.hand->runAction(RotateTo(0.2, 0));
+            ReleaseTool(1, tweezer_, true);
+            break;
+        case 2:
+            ReleaseTool(2, patch_, stepCount_ == 0);
+            break;  // eyes stay shut once a patch is on
+        case 3:
+            ReleaseTool(3, extractor_, true);
+            break;
+        case 5:
+            ReleaseTool(5, pad_, stepCount_ == 0);
+            break;
+        case 6:
+            ReleaseTool(6, steamer_, true);
+            break;
+        case 7:
+            dirt_->runAction(Sequence({MoveTo(0.5, kSpongeParkFrom), Call([this] { Park(dirt_); })}));
+            ReleaseTool(7, sponge_, true, 0.5,
+                        [this] { spongeInBowl_->setTexture("Facial_BtmPTool2_2.png"); });
+            break;
+        case 8:
+            ReleaseTool(8, shower_, true);
+            break;
+        case 9:
+            ReleaseTool(9, towel_, true);
+            break;
+        case 12:
+            // Any lift while the finger step is armed re-arms it, which restarts its hint.
+            StopLoop();
+            SetState(12, kStepDone);
+            ClearHint();
+            After(0.1, [this] { ShowIndication(12); });
+            break;
+        default:
+            break;
     }
 }

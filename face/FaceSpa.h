@@ -11,34 +11,34 @@
 // character picture's own space.
 struct FaceSpaLook {
     Who who;
-    const char* maskFormat;            // "%d" is the pack (0 after the steam)
+    const char* maskFormat;  // "%d" is the pack (0 after the steam)
     eng::Vec2 mask;
     std::array<eng::Vec2, 5> pimples;
     std::array<eng::Vec2, 8> browHairs;
     eng::Vec2 darkCircles;
-    bool darkCirclesUnderClosedEyes;   // made before the closed eyes, so they cover them
+    bool darkCirclesUnderClosedEyes;  // made before the closed eyes, so they cover them
     eng::Vec2 noseDust;
     std::array<eng::Vec2, 2> patches;
     std::array<eng::Vec2, 2> pads;
     std::array<eng::Vec2, 2> gelBlobs;
-    std::array<eng::Vec2, 2> patchTargets;    // step 2, first and second patch
-    std::array<eng::Vec2, 2> patchOffTargets; // step 31
-    eng::Vec2 showerTarget;                   // steps 8 and 9
-    bool hairCap;                             // the girl wears "GFacial_Cap.png" over hidden hair
+    std::array<eng::Vec2, 2> patchTargets;     // step 2, first and second patch
+    std::array<eng::Vec2, 2> patchOffTargets;  // step 31
+    eng::Vec2 showerTarget;                    // steps 8 and 9
+    bool hairCap;                              // the girl wears "GFacial_Cap.png" over hidden hair
 };
 
 class FaceSpa : public ActivityScene {
-public:
+  public:
     FaceSpa(const char* className, const FaceSpaLook& look);
     void ShowIndication(int n) override;
 
     // Read-only views for tests.
-    eng::Sprite* browHair(int i) const { return brows_[i]; }     // 1..8
-    eng::Sprite* pimple(int i) const { return pimples_[i]; }     // 1..5
-    eng::Sprite* facePatch(int i) const { return patches_[i]; }  // 1..2
-    eng::Sprite* facePad(int i) const { return pads_[i]; }       // 1..2
-    eng::Sprite* platePad(int i) const { return platePads_[i]; } // 1..2
-    eng::Sprite* gelBlob(int i) const { return gel_[i]; }        // 1..2
+    eng::Sprite* browHair(int i) const { return brows_[i]; }      // 1..8
+    eng::Sprite* pimple(int i) const { return pimples_[i]; }      // 1..5
+    eng::Sprite* facePatch(int i) const { return patches_[i]; }   // 1..2
+    eng::Sprite* facePad(int i) const { return pads_[i]; }        // 1..2
+    eng::Sprite* platePad(int i) const { return platePads_[i]; }  // 1..2
+    eng::Sprite* gelBlob(int i) const { return gel_[i]; }         // 1..2
     eng::Sprite* faceMask() const { return mask_; }
     eng::Sprite* darkCircles() const { return darkCircles_; }
     eng::Sprite* noseDust() const { return noseDust_; }
@@ -57,13 +57,13 @@ public:
     int showerMoves() const { return showerMoves_; }
     int dropCount() const { return dropCount_; }
 
-protected:
+  protected:
     void Build() override;
     bool PickUp(int n, eng::Vec2 p) override;
     void Move(int n, eng::Vec2 p) override;
     void Release(int n) override;
 
-private:
+  private:
     void MakeFace();
     void MakeTrays();
     void MakeHandTools();

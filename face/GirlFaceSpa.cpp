@@ -22,8 +22,12 @@ const FaceSpaLook kGirlLook{
 
 }  // namespace
 
-eng::ScenePtr GirlFaceSpa::createScene() { return MakeScene<GirlFaceSpa>("GirlFaceSpa"); }
+eng::ScenePtr GirlFaceSpa::createScene() {
+    return MakeScene<GirlFaceSpa>("GirlFaceSpa");
+}
 
-std::unique_ptr<GirlFaceSpa> GirlFaceSpa::create() { return MakeLayer<GirlFaceSpa>(); }
+std::unique_ptr<GirlFaceSpa> GirlFaceSpa::create() {
+    return MakeLayer<GirlFaceSpa>();
+}
 
 GirlFaceSpa::GirlFaceSpa() : FaceSpa("GirlFaceSpa", kGirlLook) {}

@@ -7,7 +7,7 @@
 #include "face/FaceSpa.h"
 
 class GirlFaceSpa : public FaceSpa {
-public:
+  public:
     static eng::ScenePtr createScene();
     static std::unique_ptr<GirlFaceSpa> create();
     GirlFaceSpa();

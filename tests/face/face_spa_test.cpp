@@ -18,7 +18,7 @@ using eng::Node;
 using eng::Vec2;
 
 class FaceSpaTest : public ::testing::TestWithParam<bool> {
-protected:
+  protected:
     bool girl() const { return GetParam(); }
 
     void Open() {
@@ -62,7 +62,8 @@ protected:
     // A move at a hair may take a neighbour that comes first; move there until that hair is gone.
     void PluckAll(int upTo = 8) {
         for (int i = 1; i <= 8 && spa->stepCount() < upTo && spa->StepState(1) == kStepInHand; ++i)
-            while (spa->browHair(i)->opacity() == 255 && spa->stepCount() < upTo) Move(TweezerFingerFor(spa->browHair(i)));
+            while (spa->browHair(i)->opacity() == 255 && spa->stepCount() < upTo)
+                Move(TweezerFingerFor(spa->browHair(i)));
     }
     void PlacePatch() {
         WaitArmed(2);
@@ -179,7 +180,8 @@ TEST_P(FaceSpaTest, PlaysFromTheLoadingScreenToTheCelebrationAndNextLeadsToLevel
     PlayRub();
     EXPECT_EQ(spa->StepState(12), kStepDone);
     ASSERT_TRUE(gh.runUntil([&] { return spa->nextButton()->position().x < 701; }, 3));
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 31, 32}) EXPECT_EQ(spa->StepState(n), kStepDone) << n;
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 31, 32})
+        EXPECT_EQ(spa->StepState(n), kStepDone) << n;
     gh.advance(0.35);
     Tap(spa->nextButton()->position());
     EXPECT_EQ(LEVEL, 3);

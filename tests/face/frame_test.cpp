@@ -21,7 +21,7 @@ constexpr Vec2 kNextIn{700, 1070};
 
 // A scene on the frame with the boy's table row: step 1 drags a tool, step 31 taps the target.
 class FrameFixture : public ActivityScene {
-public:
+  public:
     FrameFixture() : ActivityScene("BoyFaceSpa") {}
     void ShowIndication(int n) override {
         if (n == 1) DragHint(kToolSlot, target_->position());
@@ -39,7 +39,7 @@ public:
     std::vector<eng::Node*> page;
     int released = 0;
 
-protected:
+  protected:
     void Build() override {
         MakeBackground();
         MakeWallClock();
@@ -76,7 +76,7 @@ protected:
 };
 
 class FrameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         gh.open([] { return ActivityScene::MakeScene<FrameFixture>("FrameFixture"); });
         scene = dynamic_cast<FrameFixture*>(gh.layer());
