@@ -22,4 +22,6 @@ const FacialLook kBoy = {
 
 BoyFacial::BoyFacial() : FacialScene("BoyFacial", kBoy) {}
 
-eng::ScenePtr BoyFacial::createScene() { return MakeScene<BoyFacial>("BoyFacial"); }
+eng::ScenePtr BoyFacial::createScene() {
+    return MakeScene<BoyFacial>("BoyFacial");
+}

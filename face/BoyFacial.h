@@ -5,7 +5,7 @@
 #include "face/FacialScene.h"
 
 class BoyFacial : public FacialScene {
-public:
+  public:
     BoyFacial();
     static eng::ScenePtr createScene();
 };

@@ -39,31 +39,31 @@ constexpr eng::Vec2 kMixerHome{617, -12};
 // An ingredient taken with the spoon.
 struct SpoonIngredient {
     int step;
-    const char* bowlFull;      // tray tool picture, full
-    const char* bowlScooped;   // while the spoon is loaded
-    eng::Vec2 bowlRest;        // off the right edge
+    const char* bowlFull;     // tray tool picture, full
+    const char* bowlScooped;  // while the spoon is loaded
+    eng::Vec2 bowlRest;       // off the right edge
     float bowlScale;
-    float comesIn, goesOut;    // side-tray travel of the bowl
-    const char* spoonful;      // picture set on the load when the spoon is taken; null: keep the current one
+    float comesIn, goesOut;  // side-tray travel of the bowl
+    const char* spoonful;    // picture set on the load when the spoon is taken; null: keep the current one
     std::array<eng::Vec2, 2> dropPoints;  // the spoon's drop point for spoonful 1 and 2
-    const char* layer;         // the ingredient's layer in the bowl
-    const char* secondLayer;   // the layer's picture after a second spoonful; null: one spoonful only
+    const char* layer;                    // the ingredient's layer in the bowl
+    const char* secondLayer;  // the layer's picture after a second spoonful; null: one spoonful only
 };
 
 // An ingredient poured from its bottle or bowl.
 struct PourIngredient {
     int step;
     const char* trayTool;
-    eng::Vec2 rest;            // off the right edge
+    eng::Vec2 rest;  // off the right edge
     float comesIn, goesOut;
     const char* handTool;
-    float tilt;                // degrees
+    float tilt;  // degrees
     eng::Vec2 pourSpot;
     const char* particles;
     std::vector<const char*> handFrames;  // played once at 0.1 s each as the pour starts
     const char* pouringPicture;           // the hand tool's picture while pouring; null: none
     double pourSeconds;
-    bool bobs;                 // moves 20 up in 1 s and back in 1 s while pouring
+    bool bobs;  // moves 20 up in 1 s and back in 1 s while pouring
     double turnBackSeconds;
     const char* pictureAfter;  // the hand tool's picture once it has turned back
     eng::Vec2 home;            // where the hand tool flies back to (also its released-early home)
@@ -74,10 +74,10 @@ struct PourIngredient {
 // One ingredient's turn in a recipe: how it comes in after the one before it is out of the way.
 struct ChainEntry {
     int step;
-    int spoonfuls;             // spoon steps: how many spoonfuls this recipe takes; pours and mixer: 0
-    double wait;               // its tray tool (and the spoon) wait before sliding in
-    double armAfter;           // the step is armed this long after the one before is out of the way
-    bool soundOnSpoon;         // the spoon, not the bowl, plays the entry sound
+    int spoonfuls;      // spoon steps: how many spoonfuls this recipe takes; pours and mixer: 0
+    double wait;        // its tray tool (and the spoon) wait before sliding in
+    double armAfter;    // the step is armed this long after the one before is out of the way
+    bool soundOnSpoon;  // the spoon, not the bowl, plays the entry sound
     // The layer picture shown when the spoonful lands, where this recipe differs: the landing changes
     // the layer of `landOn` into `landPicture` (0 and null: the ingredient's own layer is shown).
     int landOn;

@@ -48,8 +48,10 @@ void FacialScene::MakeMixingCorner() {
 void FacialScene::MakePackPopup() {
     MakeDimBackdrop();
     MakeChoicePopup(kBoxPoints);
-    for (int i = 1; i <= int(kBoxPoints.size()); ++i) Pic(popupBox(i), strf("Facial_FPPopI%d.png", i), {82, 82});
-    for (int i = 1; i <= int(kBoxPoints.size()); ++i) Pic(popupBox(i), strf("Facial_FPPopN%d.png", i), {82, 200});
+    for (int i = 1; i <= int(kBoxPoints.size()); ++i)
+        Pic(popupBox(i), strf("Facial_FPPopI%d.png", i), {82, 82});
+    for (int i = 1; i <= int(kBoxPoints.size()); ++i)
+        Pic(popupBox(i), strf("Facial_FPPopN%d.png", i), {82, 200});
 }
 
 void FacialScene::MakeIngredientTools() {
@@ -198,8 +200,7 @@ void FacialScene::SpoonfulLanded(int n) {
         if (spoonfuls_ == 2 && row.secondLayer) layers_[n]->setTexture(row.secondLayer);
     }
     if (n == kHoney && look_.honeyBurstOnLanding) Burst(target_->position());
-    spoon_->runAction(
-        Sequence({Delay(0.2), MoveTo(0.5, kSpoonOnTray), Call([this, n] { SpoonBack(n); })}));
+    spoon_->runAction(Sequence({Delay(0.2), MoveTo(0.5, kSpoonOnTray), Call([this, n] { SpoonBack(n); })}));
 }
 
 void FacialScene::SpoonBack(int n) {
@@ -247,7 +248,8 @@ void FacialScene::Pour(int n) {
     const PourIngredient& row = *FindPourIngredient(n);
     Sprite* hand = tools_[n].hand;
     SetState(n, kStepDone);
-    ActionPtr pouring = row.bobs ? Sequence({MoveBy(1, {0, 20}), MoveBy(1, {0, -20})}) : Delay(row.pourSeconds);
+    ActionPtr pouring =
+        row.bobs ? Sequence({MoveBy(1, {0, 20}), MoveBy(1, {0, -20})}) : Delay(row.pourSeconds);
     hand->runAction(Sequence({
         Spawn({RotateTo(0.5, row.tilt), MoveTo(0.5, row.pourSpot)}),
         PourEffect(n),
@@ -274,7 +276,8 @@ ActionPtr FacialScene::PourEffect(int n) {
         pourSoundId_ = Play("Common_WaterPourSnd.mp3");
         particles_[n]->setVisible(true);
         particles_[n]->resetSystem();
-        if (!row.handFrames.empty()) hand->runAction(Animate({row.handFrames.begin(), row.handFrames.end()}, 0.1));
+        if (!row.handFrames.empty())
+            hand->runAction(Animate({row.handFrames.begin(), row.handFrames.end()}, 0.1));
         if (row.pouringPicture) hand->setTexture(row.pouringPicture);
         if (n == kTomato) tomatoLevel_->runAction(ProgressTo(2, 100));
         if (n == kRoseWater) layers_[n]->runAction(FadeIn(2.8));
@@ -292,7 +295,8 @@ void FacialScene::PourEnded(int n) {
         BringInAfter(n);
         return;
     }
-    t.tray->runAction(Sequence({mixing::SlideOut(row.goesOut, true, 0.5), Call([this, n] { BringInAfter(n); })}));
+    t.tray->runAction(
+        Sequence({mixing::SlideOut(row.goesOut, true, 0.5), Call([this, n] { BringInAfter(n); })}));
 }
 
 // ---- step 7, the mixer -----------------------------------------------------------------------------------
@@ -328,24 +332,26 @@ void FacialScene::StartMixAnimation() {
     std::vector<std::string> frames;
     for (int f : mix.frames) frames.push_back(strf("Facial_BowlMixerPack%d_%d.png", recipe_, f));
     std::vector<ActionPtr> parts = {FadeIn(1)};
-    if (!frames.empty()) parts.push_back(Animate(std::move(frames), mix.frameSeconds, std::uint64_t(mix.plays)));
-    if (const char* last = mix.lastPicture) parts.push_back(Call([this, last] { mixAnim_->setTexture(last); }));
+    if (!frames.empty())
+        parts.push_back(Animate(std::move(frames), mix.frameSeconds, std::uint64_t(mix.plays)));
+    if (const char* last = mix.lastPicture)
+        parts.push_back(Call([this, last] { mixAnim_->setTexture(last); }));
     mixAnim_->runAction(Sequence(std::move(parts)));
 }
 
-// ---- closing the pop-up ------------------------------------------------------------------------------------
+// ---- closing the pop-up
+// ------------------------------------------------------------------------------------
 
 void FacialScene::ClosePackPopup() {
     Sprite* mixer = tools_[kMixer].tray;
     mixer->setVisible(true);
     mixer->runAction(mixing::SlideOut(kMixerGoesOut, true, 0.5));
-    sideTray_->runAction(Sequence({mixing::SlideOut(mixing::kSideTrayTravel, false, 0.5), Delay(0.5),
-                                   Call([this] {
-                                       Play("ZoomOut.mp3");
-                                       popup_->runAction(Sequence({EaseBackIn(ScaleTo(0.5, 0)),
-                                                                   Call([this] { PackOnTable(); })}));
-                                       dim_->runAction(Sequence({Delay(0.5), FadeOut(0.2)}));
-                                   })}));
+    sideTray_->runAction(Sequence(
+        {mixing::SlideOut(mixing::kSideTrayTravel, false, 0.5), Delay(0.5), Call([this] {
+             Play("ZoomOut.mp3");
+             popup_->runAction(Sequence({EaseBackIn(ScaleTo(0.5, 0)), Call([this] { PackOnTable(); })}));
+             dim_->runAction(Sequence({Delay(0.5), FadeOut(0.2)}));
+         })}));
 }
 
 void FacialScene::PackOnTable() {

@@ -36,7 +36,9 @@ const std::vector<Vec2> kDropPoints = {{310, 582}, {332, 557}, {372, 592}, {420,
 FacialScene::FacialScene(std::string className, const FacialLook& look)
     : ActivityScene(std::move(className)), look_(look) {}
 
-bool FacialScene::IsSpoonStep(int n) const { return FindSpoonIngredient(n) != nullptr; }
+bool FacialScene::IsSpoonStep(int n) const {
+    return FindSpoonIngredient(n) != nullptr;
+}
 
 Sprite* FacialScene::layerOf(int step) const {
     return step >= 1 && step <= kSteps ? layers_[step] : nullptr;
@@ -184,26 +186,42 @@ void FacialScene::ShowIndication(int n) {
         DragHint(from->position(), target);
     };
     switch (n) {
-        case kTableBowlStep: TapHint(tableBowl_->position()); break;
-        case kRecipeStep: TapHint(kParked); break;  // the player taps a box; no hint is seen
-        case kBowlStep: dragFrom(sideTrayBowl_, kBowlTarget); break;
+        case kTableBowlStep:
+            TapHint(tableBowl_->position());
+            break;
+        case kRecipeStep:
+            TapHint(kParked);
+            break;  // the player taps a box; no hint is seen
+        case kBowlStep:
+            dragFrom(sideTrayBowl_, kBowlTarget);
+            break;
         case kCoffee:
-        case kFennu: dragFrom(spoon_, kUpperTarget); break;
+        case kFennu:
+            dragFrom(spoon_, kUpperTarget);
+            break;
         case kRoseWater:
-        case kMixer: dragFrom(tools_[n].tray, kUpperTarget); break;
+        case kMixer:
+            dragFrom(tools_[n].tray, kUpperTarget);
+            break;
         case kTomato:
-        case kCoconutOil: dragFrom(tools_[n].tray, kBowlTarget); break;
+        case kCoconutOil:
+            dragFrom(tools_[n].tray, kBowlTarget);
+            break;
         case kSugar:
         case kTurmeric:
         case kCurd:
-        case kHoney: dragFrom(spoon_, kBowlTarget); break;
+        case kHoney:
+            dragFrom(spoon_, kBowlTarget);
+            break;
         case kCapStep:
             if (!cap_) return;
             dragFrom(tools_[kCapStep].tray, ScenePoint(cap_));
             break;
         case kBrushStep:
         case kSpongeStep:
-        case kShowerStep: dragFrom(tools_[n].tray, kFaceTarget); break;
+        case kShowerStep:
+            dragFrom(tools_[n].tray, kFaceTarget);
+            break;
         case kTowelStep:
             PlaceTarget(kFaceTarget);
             for (int i = 1; i <= WaterDropCount(); ++i) {
@@ -212,7 +230,8 @@ void FacialScene::ShowIndication(int n) {
                 break;
             }
             break;
-        default: return;
+        default:
+            return;
     }
     Arm(n);
 }
@@ -241,17 +260,26 @@ bool FacialScene::PickUp(int n, Vec2 p) {
 void FacialScene::Move(int n, Vec2 p) {
     if (IsSpoonStep(n)) return MoveSpoon(n, p);
     switch (n) {
-        case kBowlStep: return MoveHandBowl(p);
+        case kBowlStep:
+            return MoveHandBowl(p);
         case kRoseWater:
         case kTomato:
-        case kCoconutOil: return MovePourer(n, p);
-        case kMixer: return MoveMixer(p);
-        case kCapStep: return MoveCap(p);
-        case kBrushStep: return Brush(p);
-        case kSpongeStep: return Sponge(p);
-        case kShowerStep: return Shower(p);
-        case kTowelStep: return Towel(p);
-        default: return;
+        case kCoconutOil:
+            return MovePourer(n, p);
+        case kMixer:
+            return MoveMixer(p);
+        case kCapStep:
+            return MoveCap(p);
+        case kBrushStep:
+            return Brush(p);
+        case kSpongeStep:
+            return Sponge(p);
+        case kShowerStep:
+            return Shower(p);
+        case kTowelStep:
+            return Towel(p);
+        default:
+            return;
     }
 }
 
@@ -295,10 +323,10 @@ void FacialScene::CapOn() {
     Burst(target_->position());
     // The table page rises, each tool with its own entry sound.
     auto rise = [this] {
-        return Sequence({Delay(0.5), Call([this] { Play("entry_sfx.mp3"); }),
-                         EaseBackOut(MoveBy(0.5, {0, 500}))});
+        return Sequence(
+            {Delay(0.5), Call([this] { Play("entry_sfx.mp3"); }), EaseBackOut(MoveBy(0.5, {0, 500}))});
     };
     tableBowl_->runAction(rise());
-    tableBrush_->runAction(Sequence(
-        {rise(), Call([this] { After(0.2, [this] { ShowIndication(kTableBowlStep); }); })}));
+    tableBrush_->runAction(
+        Sequence({rise(), Call([this] { After(0.2, [this] { ShowIndication(kTableBowlStep); }); })}));
 }

@@ -21,12 +21,12 @@
 // What differs between the boy's facial and the girl's.
 struct FacialLook {
     Who who;
-    std::array<eng::Vec2, 5> pimples;     // on the character
+    std::array<eng::Vec2, 5> pimples;  // on the character
     std::array<eng::Vec2, 8> browHairs;
     eng::Vec2 darkCircles, noseDust;
     const char* faceDust;
     eng::Vec2 faceDustAt;
-    const char* faceMask;                 // the mask picture at set-up, before a recipe is picked
+    const char* faceMask;  // the mask picture at set-up, before a recipe is picked
     eng::Vec2 faceMaskAt;
     eng::Vec2 tableBowlAt, tableBrushAt;  // the girl's table page waits below the screen
     bool hairCap;                         // the girl's cap step comes first
@@ -34,7 +34,7 @@ struct FacialLook {
 };
 
 class FacialScene : public ActivityScene {
-public:
+  public:
     void ShowIndication(int n) override;
 
     // Views for tests and hosts.
@@ -65,7 +65,7 @@ public:
     eng::Sprite* trayTool(int step) const;
     eng::Sprite* handTool(int step) const;
 
-protected:
+  protected:
     FacialScene(std::string className, const FacialLook& look);
 
     void Build() override;
@@ -73,7 +73,7 @@ protected:
     void Move(int n, eng::Vec2 p) override;
     void Release(int n) override;
 
-private:
+  private:
     // ---- set-up (FacialScene.cpp) ------------------------------------------------------------
     void MakeSalon();
     void MakeCustomer();
@@ -153,8 +153,8 @@ private:
     eng::Sprite* spoonful_ = nullptr;
     eng::Sprite* mixAnim_ = nullptr;
     eng::ProgressBar* tomatoLevel_ = nullptr;
-    std::array<eng::Sprite*, kSteps + 1> bowls_{};   // ingredient bowls of the spoon steps
-    std::array<eng::Sprite*, kSteps + 1> layers_{};  // bowl layers by ingredient step
+    std::array<eng::Sprite*, kSteps + 1> bowls_{};              // ingredient bowls of the spoon steps
+    std::array<eng::Sprite*, kSteps + 1> layers_{};             // bowl layers by ingredient step
     std::array<eng::ParticleEffect*, kSteps + 1> particles_{};  // pour effects by step
     // The cleaning page.
     eng::Sprite* spongeDish_ = nullptr;
@@ -165,9 +165,9 @@ private:
     // Every step's tool, by step number.
     std::array<Tool, kSteps + 1> tools_{};
 
-    int spoonfuls_ = 0;     // spoonfuls of the current spoon ingredient already dropped
-    int dropCount_ = 0;   // drops shown by the shower, then wiped by the towel
-    int showerMoves_ = 0;   // counted shower moves
-    int recipe_ = 0;        // 1..4 once picked
-    int pourSoundId_ = 0;   // the pour sound, stopped when the pour ends
+    int spoonfuls_ = 0;    // spoonfuls of the current spoon ingredient already dropped
+    int dropCount_ = 0;    // drops shown by the shower, then wiped by the towel
+    int showerMoves_ = 0;  // counted shower moves
+    int recipe_ = 0;       // 1..4 once picked
+    int pourSoundId_ = 0;  // the pour sound, stopped when the pour ends
 };

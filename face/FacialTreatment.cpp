@@ -61,17 +61,15 @@ void FacialScene::BrushDone() {
     PanelOut();
     Tool& t = tools_[kBrushStep];
     t.home = kBrushRest;
-    GoHome(t, [this] {
-        After(1, [this] { RunTimerClock({}, [this] { CleaningPageIn(); }); });
-    });
+    GoHome(t, [this] { After(1, [this] { RunTimerClock({}, [this] { CleaningPageIn(); }); }); });
 }
 
 // The pack page sinks and the cleaning page rises, one tool after the other.
 void FacialScene::CleaningPageIn() {
     SinkPage({maskBowl_, brush_}, 0.5);
     auto rise = [this](double wait) {
-        return Sequence({Delay(wait), Call([this] { Play("entry_sfx.mp3"); }),
-                         EaseBackOut(MoveBy(0.7, {0, 500}))});
+        return Sequence(
+            {Delay(wait), Call([this] { Play("entry_sfx.mp3"); }), EaseBackOut(MoveBy(0.7, {0, 500}))});
     };
     spongeDish_->runAction(rise(1.2));
     shower_->runAction(rise(1.4));
@@ -107,12 +105,12 @@ void FacialScene::SpongeDone() {
     Burst(target_->position());
     Park(tools_[kSpongeStep].hand);
     // The dirty sponge flies off to the left, then the panel comes back for the shower.
-    dirtOverlay_->runAction(Sequence({Call([this] { Play("exit_sfx.mp3"); }),
-                                      EaseBackIn(MoveTo(0.5, {-100, dirtOverlay_->position().y})),
-                                      Call([this] {
-                                          PanelIn();
-                                          After(0.51, [this] { ShowIndication(kShowerStep); });
-                                      })}));
+    dirtOverlay_->runAction(
+        Sequence({Call([this] { Play("exit_sfx.mp3"); }),
+                  EaseBackIn(MoveTo(0.5, {-100, dirtOverlay_->position().y})), Call([this] {
+                      PanelIn();
+                      After(0.51, [this] { ShowIndication(kShowerStep); });
+                  })}));
 }
 
 // ---- step 33, the shower --------------------------------------------------------------------------------
@@ -172,8 +170,8 @@ void FacialScene::TowelDone() {
 
 void FacialScene::CleaningPageOut() {
     auto sink = [this](double wait) {
-        return Sequence({Delay(wait), Call([this] { Play("exit_sfx.mp3"); }),
-                         EaseBackIn(MoveBy(0.7, {0, -500}))});
+        return Sequence(
+            {Delay(wait), Call([this] { Play("exit_sfx.mp3"); }), EaseBackIn(MoveBy(0.7, {0, -500}))});
     };
     spongeDish_->runAction(sink(0.5));
     shower_->runAction(sink(0.7));
@@ -194,8 +192,7 @@ void FacialScene::ReleaseTreatmentTool(int n) {
             SetState(n, kStepReleased);
             StopLoop();
             DoEyeblink();
-            dirtOverlay_->runAction(
-                Sequence({MoveTo(0.5, t.home), Call([this] { Park(dirtOverlay_); })}));
+            dirtOverlay_->runAction(Sequence({MoveTo(0.5, t.home), Call([this] { Park(dirtOverlay_); })}));
             GoHome(t, [this, n] {
                 spongeInDish_->setTexture("Facial_BtmPTool2_2.png");
                 After(0, [this, n] { ShowIndication(n); });

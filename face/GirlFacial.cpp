@@ -22,4 +22,6 @@ const FacialLook kGirl = {
 
 GirlFacial::GirlFacial() : FacialScene("GirlFacial", kGirl) {}
 
-eng::ScenePtr GirlFacial::createScene() { return MakeScene<GirlFacial>("GirlFacial"); }
+eng::ScenePtr GirlFacial::createScene() {
+    return MakeScene<GirlFacial>("GirlFacial");
+}

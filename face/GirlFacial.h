@@ -5,7 +5,7 @@
 #include "face/FacialScene.h"
 
 class GirlFacial : public FacialScene {
-public:
+  public:
     GirlFacial();
     static eng::ScenePtr createScene();
 };

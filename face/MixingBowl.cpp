@@ -45,14 +45,14 @@ eng::ActionPtr SlideOut(float amount, bool withSound, double wait) {
 }
 
 eng::ActionPtr Stirring() {
-    auto stroke = eng::Sequence({eng::MoveBy(0.3, {-50, 0}), eng::MoveBy(0.6, {100, 0}),
-                                 eng::MoveBy(0.3, {-50, 0})});
+    auto stroke =
+        eng::Sequence({eng::MoveBy(0.3, {-50, 0}), eng::MoveBy(0.6, {100, 0}), eng::MoveBy(0.3, {-50, 0})});
     return eng::Repeat(std::move(stroke), 5);
 }
 
 eng::ActionPtr SpoonfulDrop(eng::Vec2 spoonCentre) {
-    return eng::Sequence({eng::Delay(0.5), PlaySound("drop_in_bowl.mp3"),
-                          eng::JumpBy(0.5, {20, -100}, 25, 1), eng::Hide(), eng::Place(spoonCentre)});
+    return eng::Sequence({eng::Delay(0.5), PlaySound("drop_in_bowl.mp3"), eng::JumpBy(0.5, {20, -100}, 25, 1),
+                          eng::Hide(), eng::Place(spoonCentre)});
 }
 
 void MixingBowl::Make(eng::Node* frame) {
@@ -60,7 +60,9 @@ void MixingBowl::Make(eng::Node* frame) {
     front_ = Gen.GetSprite(bowl_, 1, "Facial_FPBwlFrnt.png", Gen.GetCenter(bowl_), 1);
 }
 
-eng::Vec2 MixingBowl::centre() const { return Gen.GetCenter(bowl_); }
+eng::Vec2 MixingBowl::centre() const {
+    return Gen.GetCenter(bowl_);
+}
 
 eng::Sprite* MixingBowl::AddLayer(const std::string& file, LayerStart start) {
     eng::Sprite* layer = Gen.GetSprite(bowl_, 1, file, centre(), 0);

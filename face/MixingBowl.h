@@ -47,7 +47,7 @@ enum class LayerStart { Hidden, Transparent };
 // The mixing bowl inside the pop-up frame: parked at half size until the empty bowl is dropped in;
 // its front rim (z 1) is drawn over every ingredient layer, and later layers over earlier ones.
 class MixingBowl {
-public:
+  public:
     // Makes "Facial_FPBwlNS.png" in the frame (z 10) with its front "Facial_FPBwlFrnt.png".
     void Make(eng::Node* frame);
     // An ingredient layer at the bowl's centre, z 0.
@@ -61,7 +61,7 @@ public:
     eng::Sprite* front() const { return front_; }
     eng::Vec2 centre() const;
 
-private:
+  private:
     eng::Sprite* bowl_ = nullptr;
     eng::Sprite* front_ = nullptr;
 };

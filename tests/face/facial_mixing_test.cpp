@@ -8,12 +8,12 @@
 
 namespace {
 
-using facialtest::FacialRun;
-using facialtest::PictureOf;
 using facepack::kCoffee;
 using facepack::kFennu;
 using facepack::kRoseWater;
 using facepack::kTurmeric;
+using facialtest::FacialRun;
+using facialtest::PictureOf;
 
 // Brings the recipe up to the armed step `until` (the bowl already dropped).
 void PlayUpTo(FacialRun& run, int recipe, int until) {

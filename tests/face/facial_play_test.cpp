@@ -12,7 +12,9 @@ struct PlayCase {
     int recipe;
 };
 
-void PrintTo(const PlayCase& c, std::ostream* os) { *os << (c.girl ? "girl" : "boy") << " recipe " << c.recipe; }
+void PrintTo(const PlayCase& c, std::ostream* os) {
+    *os << (c.girl ? "girl" : "boy") << " recipe " << c.recipe;
+}
 
 class FacialPlayTest : public ::testing::TestWithParam<PlayCase> {};
 

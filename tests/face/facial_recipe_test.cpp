@@ -51,7 +51,9 @@ std::vector<int> PlayArmedSteps(FacialRun& run) {
     return order;
 }
 
-void PrintTo(const RecipeCase& c, std::ostream* os) { *os << "recipe " << c.recipe; }
+void PrintTo(const RecipeCase& c, std::ostream* os) {
+    *os << "recipe " << c.recipe;
+}
 
 class FacialRecipeTest : public ::testing::TestWithParam<RecipeCase> {};
 
@@ -99,46 +101,44 @@ using facepack::kRoseWater;
 using facepack::kSugar;
 using facepack::kTurmeric;
 
-INSTANTIATE_TEST_SUITE_P(
-    FourRecipes, FacialRecipeTest,
-    ::testing::Values(
-        RecipeCase{1,
-                   {3, 9, 10, 10, 6, 7},
-                   {{kSugar, true, "Facial_FPBwlISuger2.png"},
-                    {kRoseWater, true, "Facial_PBwlRs.png"},
-                    {kCoffee, false, nullptr},
-                    {kTurmeric, false, nullptr},
-                    {kCoconutOil, false, nullptr}},
-                   100,
-                   "Facial_BowlMixerPack1_5.png"},
-        RecipeCase{2,
-                   {3, 9, 11, 11, 12, 13, 7},
-                   {{kTurmeric, true, "Facial_PTrmericB2.png"},
-                    {kCoconutOil, true, "Facial_IBCO2.png"},
-                    {kCurd, true, "Facial_IBCurd.png"},
-                    {kSugar, false, nullptr},
-                    {kRoseWater, false, nullptr}},
-                   100,
-                   "Facial_BowlMixerPack2_3.png"},
-        RecipeCase{3,
-                   {3, 4, 4, 5, 5, 6, 7},
-                   {{kCoffee, true, "Facial_PCoffeeIB2.png"},
-                    {kFennu, true, "Facial_PfennuIB2.png"},
-                    {kRoseWater, true, "Facial_PBwlRs.png"},
-                    {kHoney, false, nullptr}},
-                   0,
-                   "Facial_BowlMixerPack3_5.png"},
-        // The turmeric only tints the coffee; its own layer never shows.
-        RecipeCase{4,
-                   {3, 4, 11, 14, 6, 7},
-                   {{kCoffee, true, "Facial_CoffeTrmIB4.png"},
-                    {kTurmeric, false, "Facial_PTrmericB1.png"},
-                    {kHoney, true, "Facial_HoneyIB.png"},
-                    {kRoseWater, true, "Facial_PBwlRs.png"},
-                    {kFennu, false, nullptr}},
-                   0,
-                   "Facial_BowlMixerPack4_5.png"}),
-    [](const auto& info) { return "Recipe" + std::to_string(info.param.recipe); });
+INSTANTIATE_TEST_SUITE_P(FourRecipes, FacialRecipeTest,
+                         ::testing::Values(RecipeCase{1,
+                                                      {3, 9, 10, 10, 6, 7},
+                                                      {{kSugar, true, "Facial_FPBwlISuger2.png"},
+                                                       {kRoseWater, true, "Facial_PBwlRs.png"},
+                                                       {kCoffee, false, nullptr},
+                                                       {kTurmeric, false, nullptr},
+                                                       {kCoconutOil, false, nullptr}},
+                                                      100,
+                                                      "Facial_BowlMixerPack1_5.png"},
+                                           RecipeCase{2,
+                                                      {3, 9, 11, 11, 12, 13, 7},
+                                                      {{kTurmeric, true, "Facial_PTrmericB2.png"},
+                                                       {kCoconutOil, true, "Facial_IBCO2.png"},
+                                                       {kCurd, true, "Facial_IBCurd.png"},
+                                                       {kSugar, false, nullptr},
+                                                       {kRoseWater, false, nullptr}},
+                                                      100,
+                                                      "Facial_BowlMixerPack2_3.png"},
+                                           RecipeCase{3,
+                                                      {3, 4, 4, 5, 5, 6, 7},
+                                                      {{kCoffee, true, "Facial_PCoffeeIB2.png"},
+                                                       {kFennu, true, "Facial_PfennuIB2.png"},
+                                                       {kRoseWater, true, "Facial_PBwlRs.png"},
+                                                       {kHoney, false, nullptr}},
+                                                      0,
+                                                      "Facial_BowlMixerPack3_5.png"},
+                                           // The turmeric only tints the coffee; its own layer never shows.
+                                           RecipeCase{4,
+                                                      {3, 4, 11, 14, 6, 7},
+                                                      {{kCoffee, true, "Facial_CoffeTrmIB4.png"},
+                                                       {kTurmeric, false, "Facial_PTrmericB1.png"},
+                                                       {kHoney, true, "Facial_HoneyIB.png"},
+                                                       {kRoseWater, true, "Facial_PBwlRs.png"},
+                                                       {kFennu, false, nullptr}},
+                                                      0,
+                                                      "Facial_BowlMixerPack4_5.png"}),
+                         [](const auto& info) { return "Recipe" + std::to_string(info.param.recipe); });
 
 TEST(FacialRecipe, GirlsMaskTakesHerOwnPicture) {
     FacialRun run(true);

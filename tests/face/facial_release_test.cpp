@@ -55,7 +55,9 @@ struct ReleaseCase {
     bool parked;  // the hand tool is parked on arrival (the spoon stays on the tray)
 };
 
-void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReleaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FacialReleaseTest : public ::testing::TestWithParam<ReleaseCase> {};
 
@@ -103,20 +105,31 @@ INSTANTIATE_TEST_SUITE_P(
     EveryTool, FacialReleaseTest,
     ::testing::Values(
         ReleaseCase{"Bowl", false, 3, [](FacialRun& r) { ReachMixingStep(r, 1, 3); }, {610, 37}, true},
-        ReleaseCase{"Coffee", false, kCoffee, [](FacialRun& r) { ReachMixingStep(r, 3, kCoffee, 1); },
-                    {455, 150}, false},
-        ReleaseCase{"RoseWater", false, kRoseWater, [](FacialRun& r) { ReachMixingStep(r, 3, kRoseWater); },
-                    {610, 80}, true},
-        ReleaseCase{"Mixer", false, kMixer, [](FacialRun& r) { ReachMixingStep(r, 3, kMixer); },
-                    {617, -12}, true},
-        ReleaseCase{"Tomato", false, kTomato, [](FacialRun& r) { ReachMixingStep(r, 1, kTomato); },
-                    {605, 48}, true},
-        ReleaseCase{"CoconutOil", true, kCoconutOil,
+        ReleaseCase{"Coffee",
+                    false,
+                    kCoffee,
+                    [](FacialRun& r) { ReachMixingStep(r, 3, kCoffee, 1); },
+                    {455, 150},
+                    false},
+        ReleaseCase{"RoseWater",
+                    false,
+                    kRoseWater,
+                    [](FacialRun& r) { ReachMixingStep(r, 3, kRoseWater); },
+                    {610, 80},
+                    true},
+        ReleaseCase{
+            "Mixer", false, kMixer, [](FacialRun& r) { ReachMixingStep(r, 3, kMixer); }, {617, -12}, true},
+        ReleaseCase{
+            "Tomato", false, kTomato, [](FacialRun& r) { ReachMixingStep(r, 1, kTomato); }, {605, 48}, true},
+        ReleaseCase{"CoconutOil",
+                    true,
+                    kCoconutOil,
                     [](FacialRun& r) {
                         r.PutCapOn();
                         ReachMixingStep(r, 2, kCoconutOil);
                     },
-                    {601, 102}, true},
+                    {601, 102},
+                    true},
         ReleaseCase{"HairCap", true, 15, [](FacialRun&) {}, {380, 202}, true},
         ReleaseCase{"Brush", false, 31, [](FacialRun& r) { ReachTreatmentStep(r, 31); }, {380, 190}, true},
         ReleaseCase{"Sponge", false, 32, [](FacialRun& r) { ReachTreatmentStep(r, 32); }, {128, 252}, true},

@@ -28,7 +28,7 @@ inline std::string PictureOf(const eng::Node* n) {
 }
 
 class FacialRun {
-public:
+  public:
     explicit FacialRun(bool girl) {
         CHARNO = girl ? 2 : 1;  // as the level screen leaves it
         game.open(girl ? &GirlFacial::createScene : &BoyFacial::createScene);
@@ -66,13 +66,27 @@ public:
     eng::Vec2 FingerOnTarget(int n) const {
         using namespace facepack;
         switch (n) {
-            case 3: case kTomato: case kSugar: case kTurmeric: case kCurd: case kHoney: case kCoconutOil:
+            case 3:
+            case kTomato:
+            case kSugar:
+            case kTurmeric:
+            case kCurd:
+            case kHoney:
+            case kCoconutOil:
                 return kBowlTarget;
-            case kCoffee: case kFennu: case kRoseWater: case kMixer: return kUpperTarget;
-            case 15: return scene->targetArea()->position();
-            case 31: return kFaceTarget + eng::Vec2{25, -100};
-            case 33: return kFaceTarget + eng::Vec2{0, -170};
-            default: return kFaceTarget;
+            case kCoffee:
+            case kFennu:
+            case kRoseWater:
+            case kMixer:
+                return kUpperTarget;
+            case 15:
+                return scene->targetArea()->position();
+            case 31:
+                return kFaceTarget + eng::Vec2{25, -100};
+            case 33:
+                return kFaceTarget + eng::Vec2{0, -170};
+            default:
+                return kFaceTarget;
         }
     }
 
