@@ -229,6 +229,23 @@ TEST_P(FaceSpaTest, TweezerPlucksOneHairPerMoveAndAReleaseKeepsTheCount) {
     EXPECT_EQ(spa->stepCount(), 0);
 }
 
+TEST_P(FaceSpaTest, OnlyTheFirstArmedStepsToolCanBeTaken) {
+    Open();
+    Tap(spa->tweezer().tray->position());  // step 1 not armed yet
+    EXPECT_EQ(spa->StepState(1), kStepLocked);
+    WaitArmed(1);
+    gh.clearAudio();
+    Tap(spa->patchTool().tray->position());  // a later step's tool
+    Tap(spa->extractor().tray->position());
+    EXPECT_EQ(gh.playCount("TapButton.mp3"), 0);
+    EXPECT_EQ(spa->StepState(1), kStepArmed);
+    PlayPluck();
+    WaitArmed(2);
+    Tap(spa->tweezer().tray->position());  // a done step's tool
+    EXPECT_EQ(spa->StepState(1), kStepDone);
+    EXPECT_EQ(spa->StepState(2), kStepArmed);
+}
+
 TEST_P(FaceSpaTest, APluckDuringTheTweezersTurnLeavesTheTurnRunning) {
     Open();
     WaitArmed(1);
@@ -344,6 +361,7 @@ TEST_P(FaceSpaTest, SteamerFillsTheBarOnePercentPerMoveAndEndsAtAHundred) {
     PlayPack(1);
     PlayPads();
     WaitArmed(6);
+    EXPECT_NEAR(spa->progressPanel()->position().y, 1070, 0.01);  // came in with the second pad
     const Vec2 finger = Target() - Vec2{0, 40};
     Down(spa->steamer().tray->position());
     MoveTimes(finger, 99);
@@ -352,6 +370,9 @@ TEST_P(FaceSpaTest, SteamerFillsTheBarOnePercentPerMoveAndEndsAtAHundred) {
     Move(finger);
     EXPECT_EQ(spa->StepState(6), kStepDone);
     EXPECT_EQ(gh.audio().state(spa->loopSoundId()), eng::RecordingAudio::State::Stopped);
+    gh.advance(0.6);
+    EXPECT_NEAR(spa->progressPanel()->position().y, 1370, 0.01);
+    EXPECT_FLOAT_EQ(spa->progressBar()->percentage(), 0);
     // The timer clock dries the mask: pads, pimples and dust go, the mask takes its last picture.
     WaitArmed(7, 15);
     EXPECT_FALSE(spa->facePad(1)->isVisible());
@@ -387,6 +408,7 @@ TEST_P(FaceSpaTest, ShowerShowsADropEveryFifthMoveAndEndsAtTheTenth) {
     PlayThroughSteam();
     PlaySponge();
     WaitArmed(8);
+    EXPECT_EQ(Target(), girl() ? Vec2(383, 619) : Vec2(376, 571));
     const Vec2 finger = Target() - Vec2{0, 170};
     Down(spa->shower().tray->position());
     MoveTimes(finger, 4);
