@@ -21,7 +21,7 @@ namespace {
 constexpr eng::Size kDesign{768, 1024};
 
 class DemoApp : public eng::Application {
-public:
+  public:
     bool onStartUp() override { return true; }
 };
 

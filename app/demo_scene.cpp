@@ -89,7 +89,9 @@ void addPages(eng::Layer& layer) {
 
 }  // namespace
 
-const char* assetFolder() { return SALON_DEMO_ASSETS; }
+const char* assetFolder() {
+    return SALON_DEMO_ASSETS;
+}
 
 void installDemoAssets(eng::Stage& stage) {
     eng::setResourceRoot(assetFolder());

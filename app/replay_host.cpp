@@ -41,7 +41,6 @@ void ReplayHost::launch() {
     RegisterAllLevelScenes();
     stage_ = std::make_unique<eng::Stage>(platform_, audio_);
     stage_->random().seed(options_.seed);
-    trace_.open(options_.tracePath);
     stage_->onSceneChanged = [this](eng::Scene* scene) {
         trace_.write(stage_->time(), "scene " + (scene && !scene->name().empty() ? scene->name() : "?"));
         noteSteps(stage_->time());
@@ -72,7 +71,9 @@ std::string ReplayHost::sceneName() const {
     return s ? s->name() : "";
 }
 
-bool ReplayHost::ended() const { return stage_->endRequested(); }
+bool ReplayHost::ended() const {
+    return stage_->endRequested();
+}
 
 eng::Vec2 ReplayHost::toDesign(double x, double y) const {
     eng::Vec2 p{float(x), float(y)};
@@ -106,7 +107,9 @@ void ReplayHost::noteSteps(double time) {
 }
 
 void ReplayHost::frame(double dt) {
+    trace_.holdFrame();
     stage_->frame(dt);
+    trace_.releaseFrame();
     now_ += dt;
     shootSeconds();
 }
@@ -119,7 +122,9 @@ void ReplayHost::advance(double seconds) {
 }
 
 void ReplayHost::shoot(const std::string& file) {
-    if (!canvas_) canvas_ = std::make_unique<eng::OffscreenCanvas>(int(options_.screen.width), int(options_.screen.height));
+    if (!canvas_)
+        canvas_ =
+            std::make_unique<eng::OffscreenCanvas>(int(options_.screen.width), int(options_.screen.height));
     canvas_->render(*stage_);
     canvas_->savePng(file);
 }
@@ -180,7 +185,8 @@ bool ReplayHost::execute(const Command& c) {
             return true;
         case Op::ExpectScene:
             if (sceneName() == c.text) return true;
-            failure_ = "expected the scene " + c.text + ", but " + (sceneName().empty() ? "none" : sceneName()) + " runs";
+            failure_ = "expected the scene " + c.text + ", but " +
+                       (sceneName().empty() ? "none" : sceneName()) + " runs";
             return false;
         case Op::UntilScene: {
             const double deadline = now_ + c.seconds;
@@ -204,6 +210,10 @@ int ReplayHost::run(const Script& script, const std::string& scriptName) {
             std::fprintf(stderr, "%s:%d: %s\n", scriptName.c_str(), script.errorLine, script.error.c_str());
         else
             std::fprintf(stderr, "%s: %s\n", scriptName.c_str(), script.error.c_str());
+        return kExitMalformed;
+    }
+    if (!trace_.open(options_.tracePath)) {
+        std::fprintf(stderr, "salon: cannot write the trace %s\n", options_.tracePath.c_str());
         return kExitMalformed;
     }
     if (!options_.shotsDir.empty()) {

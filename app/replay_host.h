@@ -25,8 +25,8 @@ class OffscreenCanvas;
 namespace replay {
 
 struct RunOptions {
-    std::string tracePath;   // "" none, "-" stdout
-    std::string shotsDir;    // "" none: else a numbered PNG each simulated second
+    std::string tracePath;  // "" none, "-" stdout
+    std::string shotsDir;   // "" none: else a numbered PNG each simulated second
     std::uint32_t seed = 1;
     int fps = 60;
     eng::Size screen{1080, 1920};
@@ -40,7 +40,7 @@ constexpr int kExitExpectationFailed = 1;
 constexpr int kExitMalformed = 2;
 
 class ReplayHost {
-public:
+  public:
     explicit ReplayHost(RunOptions options);
     ~ReplayHost();
     ReplayHost(const ReplayHost&) = delete;
@@ -53,7 +53,15 @@ public:
     eng::Stage& stage() { return *stage_; }
     double now() const { return now_; }
 
-private:
+    // For a host that makes its own touches (the autoplayer): the launch of run(), one advance of the
+    // clock at a time (with the shots), the end of the game, and the trace whose events it watches.
+    void startGame() { launch(); }
+    void advanceBy(double seconds) { advance(seconds); }
+    bool gameEnded() const { return ended(); }
+    TraceWriter& trace() { return trace_; }
+    const RunOptions& options() const { return options_; }
+
+  private:
     void launch();
     bool execute(const Command& c);  // false: an expectation failed
     void advance(double seconds);

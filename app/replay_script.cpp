@@ -17,11 +17,16 @@ struct Spec {
 };
 
 constexpr Spec kSpecs[] = {
-    {"wait", Op::Wait, "s"},          {"down", Op::Down, "cc"},
-    {"move", Op::Move, "cc"},         {"up", Op::Up, "cc"},
-    {"tap", Op::Tap, "cc"},           {"drag", Op::Drag, "ccccsk"},
-    {"rub", Op::Rub, "ccck"},         {"back", Op::Back, ""},
-    {"shot", Op::Shot, "w"},          {"expect-scene", Op::ExpectScene, "w"},
+    {"wait", Op::Wait, "s"},
+    {"down", Op::Down, "cc"},
+    {"move", Op::Move, "cc"},
+    {"up", Op::Up, "cc"},
+    {"tap", Op::Tap, "cc"},
+    {"drag", Op::Drag, "ccccsk"},
+    {"rub", Op::Rub, "ccck"},
+    {"back", Op::Back, ""},
+    {"shot", Op::Shot, "w"},
+    {"expect-scene", Op::ExpectScene, "w"},
     {"until-scene", Op::UntilScene, "ws"},
 };
 
@@ -66,7 +71,10 @@ bool isText(std::string_view line) {
             ++i;
             continue;
         }
-        std::size_t extra = c >= 0xc2 && c <= 0xdf ? 1 : c >= 0xe0 && c <= 0xef ? 2 : c >= 0xf0 && c <= 0xf4 ? 3 : 0;
+        std::size_t extra = c >= 0xc2 && c <= 0xdf   ? 1
+                            : c >= 0xe0 && c <= 0xef ? 2
+                            : c >= 0xf0 && c <= 0xf4 ? 3
+                                                     : 0;
         if (extra == 0 || line.size() - i <= extra) return false;
         for (std::size_t k = 1; k <= extra; ++k)
             if ((static_cast<unsigned char>(line[i + k]) & 0xc0) != 0x80) return false;
@@ -78,8 +86,10 @@ bool isText(std::string_view line) {
 // Fills the command from its arguments, or says what is wrong with them.
 std::string readArgs(const Spec& spec, const std::vector<std::string_view>& w, Command& c) {
     std::string_view args = spec.args;
-    if (w.size() - 1 < args.size()) return std::string(spec.name) + " needs " + std::to_string(args.size()) + " argument(s)";
-    if (w.size() - 1 > args.size()) return std::string(spec.name) + " takes " + std::to_string(args.size()) + " argument(s)";
+    if (w.size() - 1 < args.size())
+        return std::string(spec.name) + " needs " + std::to_string(args.size()) + " argument(s)";
+    if (w.size() - 1 > args.size())
+        return std::string(spec.name) + " takes " + std::to_string(args.size()) + " argument(s)";
     double* coords[] = {&c.x, &c.y, &c.x2, &c.y2};
     int nextCoord = 0;
     if (spec.op == Op::Rub) coords[2] = &c.dx;
@@ -88,7 +98,8 @@ std::string readArgs(const Spec& spec, const std::vector<std::string_view>& w, C
         std::string quoted = "'" + std::string(a) + "'";
         switch (args[i]) {
             case 'c':
-                if (!toNumber(a, *coords[nextCoord++])) return "coordinate " + quoted + " is not a finite number";
+                if (!toNumber(a, *coords[nextCoord++]))
+                    return "coordinate " + quoted + " is not a finite number";
                 break;
             case 's':
                 if (!toNumber(a, c.seconds)) return "seconds " + quoted + " is not a finite number";
@@ -96,7 +107,8 @@ std::string readArgs(const Spec& spec, const std::vector<std::string_view>& w, C
                 break;
             case 'k':
                 if (!toCount(a, c.count)) return "count " + quoted + " is not a whole number";
-                if (c.count < 1 || c.count > kMaxCount) return "count " + quoted + " is outside 1.." + std::to_string(kMaxCount);
+                if (c.count < 1 || c.count > kMaxCount)
+                    return "count " + quoted + " is outside 1.." + std::to_string(kMaxCount);
                 break;
             default:
                 c.text = std::string(a);
@@ -120,7 +132,8 @@ Script parseScript(std::string_view text) {
     std::size_t pos = 0;
     while (pos <= text.size()) {
         std::size_t nl = text.find('\n', pos);
-        std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        std::string_view line =
+            text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
         ++lineNo;
         auto fail = [&](std::string why) {

@@ -12,13 +12,13 @@ enum class Op { Wait, Down, Move, Up, Tap, Drag, Rub, Back, Shot, ExpectScene, U
 
 struct Command {
     Op op = Op::Wait;
-    int line = 0;              // 1-based line of the script
-    double x = 0, y = 0;       // down, move, up, tap, rub; drag's start
-    double x2 = 0, y2 = 0;     // drag's end
-    double seconds = 0;        // wait, drag, until-scene
-    double dx = 0;             // rub
-    long count = 0;            // drag, rub
-    std::string text;          // shot's file, the scene name of expect-scene and until-scene
+    int line = 0;           // 1-based line of the script
+    double x = 0, y = 0;    // down, move, up, tap, rub; drag's start
+    double x2 = 0, y2 = 0;  // drag's end
+    double seconds = 0;     // wait, drag, until-scene
+    double dx = 0;          // rub
+    long count = 0;         // drag, rub
+    std::string text;       // shot's file, the scene name of expect-scene and until-scene
 };
 
 struct Script {

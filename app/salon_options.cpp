@@ -17,7 +17,8 @@ bool whole(const std::string& text, T& out, T lo, T hi) {
 bool screenSize(const std::string& text, eng::Size& out) {
     auto x = text.find('x');
     int w = 0, h = 0;
-    if (x == std::string::npos || !whole(text.substr(0, x), w, 1, 16384) || !whole(text.substr(x + 1), h, 1, 16384))
+    if (x == std::string::npos || !whole(text.substr(0, x), w, 1, 16384) ||
+        !whole(text.substr(x + 1), h, 1, 16384))
         return false;
     out = {float(w), float(h)};
     return true;
@@ -44,7 +45,8 @@ const char* usage() {
            "             [--screen WxH] [--start boy|girl:LEVEL]\n"
            "                                  run a touch script with no window and no audio device\n"
            "       salon --help\n"
-           "  --trace OUT   write the trace (scenes, sounds, bridge calls, state, steps) to OUT (- for stdout)\n"
+           "  --trace OUT   write the trace (scenes, sounds, bridge calls, state, steps) to OUT (- for "
+           "stdout)\n"
            "  --shots DIR   write a numbered PNG each simulated second\n"
            "  --seed N      seed of the game's random generator (default 1)\n"
            "  --fps N       frames a simulated second (default 60)\n"
@@ -83,7 +85,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             if (!whole(v, o.run.seed, std::uint32_t(0), std::numeric_limits<std::uint32_t>::max()))
                 return bad("--seed takes a whole number, not " + v);
         } else if (a == "--fps") {
-            if (!whole(v, o.run.fps, 1, 10000)) return bad("--fps takes a whole number from 1 to 10000, not " + v);
+            if (!whole(v, o.run.fps, 1, 10000))
+                return bad("--fps takes a whole number from 1 to 10000, not " + v);
         } else if (a == "--screen") {
             if (!screenSize(v, o.run.screen)) return bad("--screen takes WIDTHxHEIGHT in pixels, not " + v);
             o.screenGiven = true;

@@ -10,10 +10,10 @@ namespace salon {
 
 struct Options {
     enum class Mode { Window, Replay, Help } mode = Mode::Window;
-    std::string script;         // --replay FILE
-    replay::RunOptions run;     // --trace, --shots, --seed, --fps, --screen, --start
+    std::string script;      // --replay FILE
+    replay::RunOptions run;  // --trace, --shots, --seed, --fps, --screen, --start
     bool screenGiven = false;
-    std::string error;          // non-empty: the command line is wrong
+    std::string error;  // non-empty: the command line is wrong
 };
 
 Options parseOptions(const std::vector<std::string>& args);

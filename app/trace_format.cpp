@@ -1,5 +1,6 @@
 #include "app/trace_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -59,9 +60,30 @@ bool TraceWriter::open(const std::string& path) {
 }
 
 void TraceWriter::write(double time, const std::string& event) {
+    if (observer && !event.empty()) observer(time, event);
     if (!out_ || event.empty()) return;
-    std::fprintf(out_, "%s %s\n", traceTime(time).c_str(), event.c_str());
+    if (holding_) {
+        held_.emplace_back(std::llround(time * 1000), event);
+        return;
+    }
+    emit(traceTime(time), event);
+}
+
+void TraceWriter::emit(const std::string& time, const std::string& event) {
+    std::fprintf(out_, "%s %s\n", time.c_str(), event.c_str());
     std::fflush(out_);
+}
+
+void TraceWriter::holdFrame() {
+    holding_ = true;
+}
+
+void TraceWriter::releaseFrame() {
+    holding_ = false;
+    std::stable_sort(held_.begin(), held_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [ms, event] : held_) emit(traceTime(double(ms) / 1000), event);
+    held_.clear();
 }
 
 }  // namespace replay

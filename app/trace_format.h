@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio.h"
@@ -21,17 +23,27 @@ std::string bridgeEvent(const std::string& method, const std::string& arg);
 std::vector<std::string> stateEvents(const std::map<std::string, std::string>& last,
                                      const std::map<std::string, std::string>& now);
 
-// Where trace lines go: a file, stdout ("-"), or nowhere (""). Each line is flushed as written.
+// Where trace lines go: a file, stdout ("-"), or nowhere (""). Each line is flushed as written, except
+// while a frame is held: within one frame the engine may run a later-due callback of one node before
+// an earlier one of another, so a held frame's lines are put in time order (ties keep their order)
+// when it is released. The trace then reads the same at any frame length.
 class TraceWriter {
-public:
+  public:
     TraceWriter() = default;
     ~TraceWriter();
     TraceWriter(const TraceWriter&) = delete;
     TraceWriter& operator=(const TraceWriter&) = delete;
     bool open(const std::string& path);
     void write(double time, const std::string& event);
+    void holdFrame();
+    void releaseFrame();
+    // Sees every event as it is written, also with no trace open (the autoplayer watches progress).
+    std::function<void(double time, const std::string& event)> observer;
 
-private:
+  private:
+    void emit(const std::string& time, const std::string& event);
+    bool holding_ = false;
+    std::vector<std::pair<long long, std::string>> held_;  // (milliseconds, event)
     std::FILE* out_ = nullptr;
     bool owned_ = false;
 };

@@ -23,7 +23,9 @@ constexpr int kQuads = 500;
 constexpr int kPictures = 10;
 constexpr int kW = 1080, kH = 1920;
 
-std::string pictureName(int i) { return "Bench_" + std::to_string(i % kPictures) + ".png"; }
+std::string pictureName(int i) {
+    return "Bench_" + std::to_string(i % kPictures) + ".png";
+}
 
 // A stage whose scene holds the pictures, spread over the screen, each turned and tinted.
 struct BenchStage {
@@ -117,7 +119,7 @@ BENCHMARK(RawGeometry)->Unit(benchmark::kMillisecond);
 
 // Remembers each benchmark's time a frame so the ratio can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
@@ -134,8 +136,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto engine = reporter.perFrame.find("EngineFrame"), raw = reporter.perFrame.find("RawGeometry");
     if (engine != reporter.perFrame.end() && raw != reporter.perFrame.end() && raw->second > 0)
-        std::printf("engine frame / raw SDL_RenderGeometry: %.3f ms / %.3f ms = %.2f\n", engine->second, raw->second,
-                    engine->second / raw->second);
+        std::printf("engine frame / raw SDL_RenderGeometry: %.3f ms / %.3f ms = %.2f\n", engine->second,
+                    raw->second, engine->second / raw->second);
     benchmark::Shutdown();
     return 0;
 }

@@ -15,7 +15,7 @@ namespace eng {
 class Stage;
 
 class OffscreenCanvas {
-public:
+  public:
     OffscreenCanvas(int width, int height);
     ~OffscreenCanvas();
     OffscreenCanvas(const OffscreenCanvas&) = delete;
@@ -31,7 +31,7 @@ public:
     Color4B pixel(int x, int y) const;  // (0, 0) is the top-left pixel
     SdlRenderer* renderer() { return renderer_.get(); }
 
-private:
+  private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;

@@ -158,7 +158,8 @@ TTF_Font* LabelFont::at(int points) {
     if (!ttfStarted_) {
         if (TTF_Init() != 0) {
             failed_ = true;
-            std::fprintf(stderr, "warning: no font engine (%s); placeholders have no labels\n", TTF_GetError());
+            std::fprintf(stderr, "warning: no font engine (%s); placeholders have no labels\n",
+                         TTF_GetError());
             return nullptr;
         }
         ttfStarted_ = true;
@@ -192,7 +193,8 @@ SurfacePtr makePictureSurface(const Texture& texture, LabelFont& font) {
         if (SurfacePtr png = loadPng(texture)) {
             if (png->w <= kMaxPictureSide && png->h <= kMaxPictureSide) return png;
             if (firstWarning(texture.path + "#size"))
-                std::fprintf(stderr, "warning: picture %s is larger than %d pixels; drawing its placeholder\n",
+                std::fprintf(stderr,
+                             "warning: picture %s is larger than %d pixels; drawing its placeholder\n",
                              texture.path.c_str(), kMaxPictureSide);
         }
     }

@@ -20,14 +20,14 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 // The label font at the sizes asked for; without the font file, labels are left out (one warning).
 class LabelFont {
-public:
+  public:
     explicit LabelFont(std::string path);
     ~LabelFont();
     LabelFont(const LabelFont&) = delete;
     LabelFont& operator=(const LabelFont&) = delete;
     TTF_Font* at(int points);
 
-private:
+  private:
     std::string path_;
     bool ttfStarted_ = false;
     bool failed_ = false;

@@ -10,10 +10,14 @@ namespace eng {
 
 namespace {
 constexpr int kChannels = 32;
-int mixVolume(float v) { return std::clamp(int(std::lround((std::isfinite(v) ? v : 0.f) * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
+int mixVolume(float v) {
+    return std::clamp(int(std::lround((std::isfinite(v) ? v : 0.f) * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+}
 }  // namespace
 
-SdlAudio::~SdlAudio() { end(); }
+SdlAudio::~SdlAudio() {
+    end();
+}
 
 bool SdlAudio::ensureOpen() {
     if (open_) return true;

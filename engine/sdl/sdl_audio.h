@@ -15,7 +15,7 @@
 namespace eng {
 
 class SdlAudio : public Audio {
-public:
+  public:
     SdlAudio() = default;
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -30,7 +30,7 @@ public:
 
     bool deviceOpen() const { return open_; }
 
-private:
+  private:
     bool ensureOpen();
     Mix_Chunk* chunk(const std::string& file);
     int channelOf(int id) const;

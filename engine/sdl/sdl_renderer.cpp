@@ -50,7 +50,8 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::begin(Size designSize) {
     if (designSize.width > 0 && designSize.height > 0) design_ = designSize;
-    if (SDL_GetRendererOutputSize(target_, &outW_, &outH_) != 0 || outW_ <= 0 || outH_ <= 0) outW_ = outH_ = 1;
+    if (SDL_GetRendererOutputSize(target_, &outW_, &outH_) != 0 || outW_ <= 0 || outH_ <= 0)
+        outW_ = outH_ = 1;
     sx_ = outW_ / design_.width;
     sy_ = outH_ / design_.height;
     clips_.clear();
@@ -61,9 +62,13 @@ void SdlRenderer::begin(Size designSize) {
     SDL_RenderClear(target_);
 }
 
-void SdlRenderer::end() { SDL_RenderFlush(target_); }
+void SdlRenderer::end() {
+    SDL_RenderFlush(target_);
+}
 
-SDL_FPoint SdlRenderer::toPixels(Vec2 p) const { return {p.x * sx_, (design_.height - p.y) * sy_}; }
+SDL_FPoint SdlRenderer::toPixels(Vec2 p) const {
+    return {p.x * sx_, (design_.height - p.y) * sy_};
+}
 
 SDL_Rect SdlRenderer::toPixelRect(const Rect& r) const {
     // Clamped well outside the output, so that huge rectangles stay in int range.
@@ -118,7 +123,8 @@ void SdlRenderer::drawQuad(const Texture& texture, const Quad& quad) {
     SDL_Texture* tex = textureFor(texture);
     if (!tex) return;
     int pieces = software_ ? piecesFor(v, tex) : 1;
-    bool ok = pieces == 1 ? SDL_RenderGeometry(target_, tex, v, 4, kQuadIndices, 6) == 0 : drawPieces(v, tex, pieces);
+    bool ok = pieces == 1 ? SDL_RenderGeometry(target_, tex, v, 4, kQuadIndices, 6) == 0
+                          : drawPieces(v, tex, pieces);
     if (ok) ++quadsDrawn_;
 }
 
@@ -146,7 +152,9 @@ bool SdlRenderer::drawPieces(const SDL_Vertex* v, SDL_Texture* tex, int n) {
         auto mix = [&](float a, float b, float c, float d) {
             return float((1 - s) * (1 - t) * a + s * (1 - t) * b + s * t * c + (1 - s) * t * d);
         };
-        auto mixByte = [&](Uint8 a, Uint8 b, Uint8 c, Uint8 d) { return Uint8(std::lround(mix(a, b, c, d))); };
+        auto mixByte = [&](Uint8 a, Uint8 b, Uint8 c, Uint8 d) {
+            return Uint8(std::lround(mix(a, b, c, d)));
+        };
         out.position = {mix(v[0].position.x, v[1].position.x, v[2].position.x, v[3].position.x),
                         mix(v[0].position.y, v[1].position.y, v[2].position.y, v[3].position.y)};
         out.tex_coord = {mix(v[0].tex_coord.x, v[1].tex_coord.x, v[2].tex_coord.x, v[3].tex_coord.x),
@@ -168,7 +176,8 @@ bool SdlRenderer::drawPieces(const SDL_Vertex* v, SDL_Texture* tex, int n) {
             int a = j * (n + 1) + i, b = a + 1, c = a + n + 2, d = a + n + 1;
             indices.insert(indices.end(), {a, b, c, a, c, d});
         }
-    return SDL_RenderGeometry(target_, tex, grid.data(), int(grid.size()), indices.data(), int(indices.size())) == 0;
+    return SDL_RenderGeometry(target_, tex, grid.data(), int(grid.size()), indices.data(),
+                              int(indices.size())) == 0;
 }
 
 void SdlRenderer::applyClip() {

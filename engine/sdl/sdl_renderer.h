@@ -16,7 +16,7 @@ namespace eng {
 struct SdlPicture;
 
 class SdlRenderer : public Renderer {
-public:
+  public:
     explicit SdlRenderer(SDL_Renderer* target);  // not owned; must outlive this object
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -36,7 +36,7 @@ public:
     SDL_Rect toPixelRect(const Rect& design) const;
     std::size_t quadsDrawn() const { return quadsDrawn_; }  // this frame, after culling
 
-private:
+  private:
     SDL_Texture* textureFor(const Texture& texture);
     void applyClip();
     bool visible(const SDL_Vertex* v) const;

@@ -13,9 +13,13 @@ SdlWindowPlatform::~SdlWindowPlatform() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool SdlWindowPlatform::startVideo() { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }
+bool SdlWindowPlatform::startVideo() {
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
 
-std::string SdlWindowPlatform::error() { return SDL_GetError(); }
+std::string SdlWindowPlatform::error() {
+    return SDL_GetError();
+}
 
 Size SdlWindowPlatform::fittingWindowSize() {
     SDL_Rect usable{0, 0, 1080, 1920};
@@ -34,8 +38,8 @@ void SdlWindowPlatform::openRenderView(const std::string& name) {
         SDL_SetWindowTitle(window_, name.c_str());
         return;
     }
-    window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(screen_.width),
-                               int(screen_.height), SDL_WINDOW_RESIZABLE);
+    window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               int(screen_.width), int(screen_.height), SDL_WINDOW_RESIZABLE);
     if (!window_) {
         std::fprintf(stderr, "error: cannot open the window (%s)\n", SDL_GetError());
         return;

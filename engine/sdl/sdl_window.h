@@ -13,7 +13,7 @@
 namespace eng {
 
 class SdlWindowPlatform : public Platform {
-public:
+  public:
     // windowPixels: the window's size, which the game reads as its screen size.
     explicit SdlWindowPlatform(Size windowPixels, int code = 3);
     ~SdlWindowPlatform() override;
@@ -35,7 +35,7 @@ public:
     SdlRenderer* renderer() const { return renderer_.get(); }
     Size windowSize() const;  // now, in window (mouse) pixels
 
-private:
+  private:
     Size screen_;
     int code_;
     SDL_Window* window_ = nullptr;

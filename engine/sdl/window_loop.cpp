@@ -22,7 +22,9 @@ Vec2 designPoint(Stage& stage, SdlWindowPlatform& platform, int x, int y) {
     return windowToDesign({float(x), float(y)}, platform.windowSize(), stage.visibleSize());
 }
 
-bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK; }
+bool isBackKey(SDL_Keycode key) {
+    return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
+}
 
 void handle(const SDL_Event& e, Stage& stage, Application& app, SdlWindowPlatform& platform, LoopState& s) {
     switch (e.type) {
@@ -51,7 +53,8 @@ void handle(const SDL_Event& e, Stage& stage, Application& app, SdlWindowPlatfor
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !s.minimised) {
                 s.minimised = true;
                 app.onBackground();
-            } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) &&
+            } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                        e.window.event == SDL_WINDOWEVENT_SHOWN) &&
                        s.minimised) {
                 s.minimised = false;
                 app.onForeground();

@@ -1,9 +1,9 @@
 // The touch-script parser: every command with its arguments, and the lines it refuses.
+#include "app/replay_script.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
-
-#include "app/replay_script.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ TEST(ReplayScript, ReadsEveryCommand) {
     replay::Script s = replay::parseScript(text);
     ASSERT_TRUE(s.ok()) << s.errorLine << ": " << s.error;
     ASSERT_EQ(s.commands.size(), 11u);
-    const Op ops[] = {Op::Wait, Op::Down, Op::Move, Op::Up, Op::Tap, Op::Drag,
-                      Op::Rub, Op::Back, Op::Shot, Op::ExpectScene, Op::UntilScene};
+    const Op ops[] = {Op::Wait, Op::Down, Op::Move, Op::Up,          Op::Tap,       Op::Drag,
+                      Op::Rub,  Op::Back, Op::Shot, Op::ExpectScene, Op::UntilScene};
     for (std::size_t i = 0; i < 11; ++i) EXPECT_EQ(s.commands[i].op, ops[i]) << i;
     EXPECT_EQ(s.commands[0].seconds, 1.5);
     EXPECT_EQ(s.commands[0].line, 2);

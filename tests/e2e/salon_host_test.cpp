@@ -1,15 +1,18 @@
 // The salon program's command line and the trace's line formats.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "app/salon_options.h"
 #include "app/trace_format.h"
 
 namespace {
 
 TEST(SalonOptions, ReadsTheHeadlessForm) {
-    salon::Options o = salon::parseOptions({"--headless", "--replay", "a.replay", "--trace", "t.txt", "--shots",
-                                            "out", "--seed", "7", "--fps", "240", "--screen", "720x1280",
-                                            "--start", "girl:8"});
+    salon::Options o =
+        salon::parseOptions({"--headless", "--replay", "a.replay", "--trace", "t.txt", "--shots", "out",
+                             "--seed", "7", "--fps", "240", "--screen", "720x1280", "--start", "girl:8"});
     ASSERT_EQ(o.error, "");
     EXPECT_EQ(o.mode, salon::Options::Mode::Replay);
     EXPECT_EQ(o.script, "a.replay");
@@ -33,9 +36,9 @@ TEST(SalonOptions, ReadsTheHeadlessForm) {
 
 TEST(SalonOptions, RefusesBadCommandLines) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--headless"},                                        // nothing to run
-        {"--replay", "a.replay"},                              // a replay runs headless
-        {"--headless", "--replay"},                            // no file
+        {"--headless"},              // nothing to run
+        {"--replay", "a.replay"},    // a replay runs headless
+        {"--headless", "--replay"},  // no file
         {"--headless", "--replay", "a", "--fps", "0"},
         {"--headless", "--replay", "a", "--fps", "sixty"},
         {"--headless", "--replay", "a", "--seed", "-1"},
@@ -100,6 +103,29 @@ TEST(TraceFormat, EventLines) {
     EXPECT_EQ(replay::stateEvents(last, now),
               (std::vector<std::string>{"state LEVEL=3", "state VIDITEMLOCK[57]=1"}));
     EXPECT_TRUE(replay::stateEvents(now, now).empty());
+}
+
+TEST(TraceFormat, HeldFrameComesOutInTimeOrder) {
+    const std::string path = ::testing::TempDir() + "held_trace.txt";
+    {
+        replay::TraceWriter w;
+        ASSERT_TRUE(w.open(path));
+        w.write(1.0, "first");
+        w.holdFrame();
+        w.write(5.0, "layer repeat");  // a later-due callback run first within the frame
+        w.write(4.99, "interstitial");
+        w.write(5.0, "new scene");
+        w.write(4.9899999999, "same millisecond");
+        w.releaseFrame();
+        w.write(6.0, "last");
+    }
+    std::ifstream in(path);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(all,
+              "1.000 first\n4.990 interstitial\n4.990 same millisecond\n5.000 layer repeat\n5.000 new scene\n"
+              "6.000 last\n");
+    replay::TraceWriter none;
+    EXPECT_FALSE(none.open("/no/such/folder/trace.txt"));
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ eng::Color4B at(const eng::OffscreenCanvas& canvas, eng::Vec2 design) {
 }
 
 bool near(eng::Color4B a, eng::Color4B b, int tolerance = 4) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 std::string text(eng::Color4B c) {
@@ -82,9 +83,11 @@ TEST(DemoScreenshot, FadeDimsToBlackAndBack) {
         done = m.seconds;
         canvas.render(demo.stage);
         eng::Color4B got = at(canvas, red);
-        eng::Color4B want{(unsigned char)(demo::kRed.r * m.brightness), (unsigned char)(demo::kRed.g * m.brightness),
+        eng::Color4B want{(unsigned char)(demo::kRed.r * m.brightness),
+                          (unsigned char)(demo::kRed.g * m.brightness),
                           (unsigned char)(demo::kRed.b * m.brightness), 255};
-        EXPECT_TRUE(near(got, want, 8)) << "at " << m.seconds << " s: " << text(got) << " instead of " << text(want);
+        EXPECT_TRUE(near(got, want, 8))
+            << "at " << m.seconds << " s: " << text(got) << " instead of " << text(want);
     }
 }
 

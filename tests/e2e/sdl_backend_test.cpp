@@ -5,15 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <cstdint>
 #include <set>
 #include <string>
 
 #include "engine/resource_path.h"
-
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/window_mapping.h"
@@ -52,7 +51,8 @@ std::shared_ptr<eng::Texture> placeholder(const char* name, int w, int h, const 
 }
 
 bool same(Color4B a, Color4B b, int tolerance = 3) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 constexpr Color4B kBlack{0, 0, 0, 255};
@@ -65,10 +65,10 @@ TEST(SdlPictures, PlaceholderShapesAndLabel) {
         bool coloured;
     };
     const Case cases[] = {
-        {"rect", {20, 20}, true},     {"rect", {3, 3}, false},      // the darker edge
-        {"round", {20, 20}, true},    {"round", {2, 2}, false},     // the rounded corner shows through
-        {"ellipse", {80, 20}, true},  {"ellipse", {8, 8}, false},
-        {"frame", {3, 50}, true},     {"frame", {40, 20}, false},   // hollow
+        {"rect", {20, 20}, true},    {"rect", {3, 3}, false},   // the darker edge
+        {"round", {20, 20}, true},   {"round", {2, 2}, false},  // the rounded corner shows through
+        {"ellipse", {80, 20}, true}, {"ellipse", {8, 8}, false},
+        {"frame", {3, 50}, true},    {"frame", {40, 20}, false},  // hollow
         {"text", {10, 10}, false},
     };
     for (const Case& c : cases) {
@@ -127,9 +127,9 @@ TEST(SdlPictures, PngFromFileAndBrokenFileFallsBack) {
     cv.r().drawQuad(*png, quad(eng::Affine::translate(10, 10), 80, 40));
     cv.r().drawQuad(*bad, quad(eng::Affine::translate(110, 10), 80, 40));
     cv.r().end();
-    EXPECT_TRUE(same(cv.at({50, 45}), {10, 200, 90, 255}));   // the file's top rows stay on top
+    EXPECT_TRUE(same(cv.at({50, 45}), {10, 200, 90, 255}));  // the file's top rows stay on top
     EXPECT_TRUE(same(cv.at({50, 15}), {250, 120, 10, 255}));
-    EXPECT_TRUE(same(cv.at({120, 40}), kBlue));               // its placeholder instead
+    EXPECT_TRUE(same(cv.at({120, 40}), kBlue));  // its placeholder instead
 }
 
 TEST(SdlRendering, AffineQuadsTintAndOpacity) {
@@ -137,7 +137,8 @@ TEST(SdlRendering, AffineQuadsTintAndOpacity) {
     auto t = placeholder("", 100, 100, "rect", {255, 255, 255, 255});
     cv.begin();
     // A 60 x 60 square turned 45 degrees about its centre at (100, 100).
-    eng::Affine m = eng::Affine::translate(100, 100) * eng::Affine::rotateClockwise(45) * eng::Affine::translate(-30, -30);
+    eng::Affine m = eng::Affine::translate(100, 100) * eng::Affine::rotateClockwise(45) *
+                    eng::Affine::translate(-30, -30);
     cv.r().drawQuad(*t, quad(m, 60, 60, {255, 0, 0, 255}));
     // Half see-through green over black.
     cv.r().drawQuad(*t, quad(eng::Affine::translate(10, 10), 30, 30, {0, 255, 0, 128}));
@@ -255,7 +256,8 @@ TEST(SdlAudioMixer, IdsForEverySoundAndHarmlessStops) {
     audio.stop(looped);
     audio.stop(looped);  // twice: nothing left to stop
     std::set<int> ids{looped};
-    for (int i = 0; i < 40; ++i) ids.insert(audio.play("no_such_sound.mp3", i % 2 == 0, 0.5f));  // more than channels
+    for (int i = 0; i < 40; ++i)
+        ids.insert(audio.play("no_such_sound.mp3", i % 2 == 0, 0.5f));  // more than channels
     EXPECT_EQ(ids.size(), 41u);
     EXPECT_GT(*ids.begin(), 0);
     audio.stop(0);

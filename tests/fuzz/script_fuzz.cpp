@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (double v : {c.x, c.y, c.x2, c.y2, c.dx, c.seconds})
             if (!std::isfinite(v)) __builtin_trap();
         if (c.seconds < 0 || c.line < 1) __builtin_trap();
-        if ((c.op == replay::Op::Drag || c.op == replay::Op::Rub) && (c.count < 1 || c.count > replay::kMaxCount))
+        if ((c.op == replay::Op::Drag || c.op == replay::Op::Rub) &&
+            (c.count < 1 || c.count > replay::kMaxCount))
             __builtin_trap();
     }
     return 0;
