@@ -55,12 +55,12 @@ void FacialScene::MakePackPopup() {
 }
 
 void FacialScene::MakeIngredientTools() {
-    const int z = mixing::kSideTrayZ;
-    auto spoonBowl = [this, z](int step) {
+    constexpr int z = mixing::kSideTrayZ;
+    auto spoonBowl = [this](int step) {
         const SpoonIngredient& row = *FindSpoonIngredient(step);
         bowls_[step] = Pic(this, row.bowlFull, row.bowlRest, z, row.bowlScale);
     };
-    auto pourer = [this, z](int step) {
+    auto pourer = [this](int step) {
         const PourIngredient& row = *FindPourIngredient(step);
         Tool& t = tools_[step];
         t.tray = Pic(this, row.trayTool, row.rest, z);
