@@ -13,5 +13,5 @@ target_link_libraries(salon_host PUBLIC salon_script salon_levels face hair shel
 target_compile_options(salon_host PRIVATE ${SALON_WARNINGS})
 
 add_executable(salon ${CMAKE_CURRENT_LIST_DIR}/salon_main.cpp)
-target_link_libraries(salon PRIVATE salon_host)
+target_link_libraries(salon PRIVATE salon_host salon_autoplay)
 target_compile_options(salon PRIVATE ${SALON_WARNINGS})

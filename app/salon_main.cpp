@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay_host.h"
 #include "app/levels.h"
 #include "app/replay_host.h"
 #include "app/replay_script.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
             return 0;
         case salon::Options::Mode::Replay:
             return replayScript(o);
+        case salon::Options::Mode::Autoplay:
+            return autoplay::runAutoplay(o.autoplay, o.run);
         case salon::Options::Mode::Window:
             break;
     }

@@ -44,6 +44,8 @@ const char* usage() {
            "       salon --headless --replay FILE [--trace OUT] [--shots DIR] [--seed N] [--fps N]\n"
            "             [--screen WxH] [--start boy|girl:LEVEL]\n"
            "                                  run a touch script with no window and no audio device\n"
+           "       salon --headless --autoplay boy|girl [--trace OUT] [--shots DIR] [--seed N] [--fps N]\n"
+           "                                  play the whole run of that character from what the screen shows\n"
            "       salon --help\n"
            "  --trace OUT   write the trace (scenes, sounds, bridge calls, state, steps) to OUT (- for "
            "stdout)\n"
@@ -77,6 +79,9 @@ Options parseOptions(const std::vector<std::string>& args) {
         const std::string& v = args[++i];
         if (a == "--replay") {
             o.script = v;
+        } else if (a == "--autoplay") {
+            o.autoplay = v == "boy" ? 1 : v == "girl" ? 2 : 0;
+            if (o.autoplay == 0) return bad("--autoplay takes boy or girl, not " + v);
         } else if (a == "--trace") {
             o.run.tracePath = v;
         } else if (a == "--shots") {
@@ -96,7 +101,12 @@ Options parseOptions(const std::vector<std::string>& args) {
             return bad("unknown option " + a);
         }
     }
-    if (headless) {
+    if (headless && o.autoplay != 0) {
+        if (!o.script.empty()) return bad("--autoplay and --replay exclude each other");
+        o.mode = Options::Mode::Autoplay;
+    } else if (o.autoplay != 0) {
+        return bad("--autoplay runs headless: add --headless");
+    } else if (headless) {
         if (o.script.empty()) return bad("--headless needs --replay FILE");
         o.mode = Options::Mode::Replay;
     } else if (!o.script.empty()) {

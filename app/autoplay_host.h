@@ -1,0 +1,29 @@
+// salon --headless --autoplay boy|girl: the whole run played by the autoplayer, from launch until a
+// level that is not built yet, or the dress-up's Next. It stops with an error when nothing has moved
+// on (no step and no scene change) for a minute of simulated time.
+#pragma once
+
+#include "app/replay_host.h"
+
+namespace autoplay {
+
+constexpr double kStuckSeconds = 60;
+// The loading screen leaves after 5 s; still running well after that, it has no level to open.
+constexpr double kLoadingStays = 7;
+
+struct Outcome {
+    int status = replay::kExitOk;
+    std::string message;
+    double seconds = 0;  // simulated
+    int sceneChanges = 0;
+    int nextTaps = 0;
+};
+
+// character 1 is the boy, 2 the girl. `sceneLimit` > 0 ends the run with success after that many
+// scene changes, replaying from the level board whenever the run reaches its end (the soak test).
+Outcome play(int character, const replay::RunOptions& options, int sceneLimit = 0);
+
+// The salon program's entry: plays, prints the outcome to stderr, returns the exit status.
+int runAutoplay(int character, const replay::RunOptions& options);
+
+}  // namespace autoplay

@@ -1,0 +1,73 @@
+// The autoplayer's decisions: frame by frame it looks at what is drawn and touches the screen as a
+// child would: the play button, its character, the first board page, then whatever the hint shows
+// (drag from where it starts to where it points and scrub there, or tap where it pulses), a box of a
+// choice pop-up and the Next button. It knows no scene's insides; only the step and scene events of
+// the trace tell it that a step has moved on.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <random>
+#include <string>
+
+#include "app/autoplay_hint.h"
+#include "app/autoplay_scrub.h"
+#include "app/autoplay_sight.h"
+
+namespace autoplay {
+
+struct Touch {
+    enum Kind { None, Down, Move, Up } kind = None;
+    eng::Vec2 at;
+};
+
+class Player {
+  public:
+    // character 1 is the boy, 2 the girl; the seed varies the choices (which pop-up box).
+    Player(int character, std::uint32_t seed);
+
+    // One frame: what the screen shows at simulated time `now`; the touch to make now.
+    Touch decide(const Sight& sight, double now);
+    // While a fade runs nothing can be touched: the player lets go and waits.
+    Touch hold(double now);
+    void stepChanged(int step, int state);
+    void sceneChanged(double now);
+
+    // What it is doing or waiting for, for the message when it is stuck.
+    std::string doing() const;
+    int nextTaps() const { return nextTaps_; }
+
+  private:
+    enum class Mode { Look, Tapping, Dragging, Scrubbing };
+
+    Touch look(const Sight& sight, double now);
+    Touch drag(const Sight& sight, double now);
+    Touch scrub(const Sight& sight, double now);
+    Touch tap(eng::Vec2 at, const std::string& what, double now, double rest);
+    Touch letGo(double now, double rest);
+    Touch startDrag(const HintReading& r, double now);
+    bool steady(const std::string& key, eng::Vec2 at, int frames);
+    Touch tapShellButton(const Sight& sight, double now);
+    Touch tapPopUpBox(const Sight& sight, double now);
+    eng::Vec2 retryOffset(eng::Vec2 point);
+
+    int character_;
+    std::mt19937 rng_;
+    Mode mode_ = Mode::Look;
+    double restUntil_ = 0;
+    HintWatcher hints_;
+    Scrubber scrubber_;
+    ChangeWatch changes_;
+    std::deque<eng::Vec2> path_;
+    eng::Vec2 finger_;
+    eng::Vec2 dragFrom_, dragTo_;
+    bool stepMoved_ = false;             // a step changed since the finger went down
+    std::map<long, eng::Vec2> offsets_;  // by the drag's start point: where the work counted
+    std::map<long, int> tries_;          // by a touched point: attempts that changed nothing
+    std::map<std::string, std::pair<eng::Vec2, int>> steady_;
+    std::string doing_ = "waiting for the game";
+    int nextTaps_ = 0;
+};
+
+}  // namespace autoplay
