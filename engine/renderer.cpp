@@ -59,7 +59,8 @@ void drawPicture(Renderer& renderer, const Texture& texture, const Affine& world
         u0 = 1 - u0;
         u1 = 1 - u1;
     }
-    const float v0 = uv.minY(), v1 = uv.maxY();
+    // uv is y-up like the design space; texture rows run top down, so the bottom edge takes 1 - minY.
+    const float v0 = 1 - uv.minY(), v1 = 1 - uv.maxY();
     Quad q;
     const Vec2 corners[4] = {{local.minX(), local.minY()},
                              {local.maxX(), local.minY()},

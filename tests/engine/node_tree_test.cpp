@@ -80,6 +80,9 @@ TEST_F(DrawOrder, FlipMirrorsThePictureOnly) {
     EXPECT_EQ(q.corner[0].u, 1);  // lower-left shows the picture's right edge
     EXPECT_EQ(q.corner[1].u, 0);
     EXPECT_NEAR(q.corner[0].position.x, 80, 1e-4);
+    // Picture rows run top down while design space runs up: the bottom edge shows the last row.
+    EXPECT_EQ(q.corner[0].v, 1);
+    EXPECT_EQ(q.corner[3].v, 0);
 }
 
 class Tags : public EngineTest {};
