@@ -163,11 +163,13 @@ bool ReplayHost::execute(const Command& c) {
             advance(kScriptFrame);
             return true;
         case Op::Drag:
+            // A down (and its frame), then each move followed by its share of the seconds.
             stage_->touchDown(toDesign(c.x, c.y));
+            advance(kScriptFrame);
             for (long i = 1; i <= c.count && !ended(); ++i) {
-                advance(c.seconds / double(c.count));
                 double f = double(i) / double(c.count);
                 stage_->touchMove(toDesign(c.x + (c.x2 - c.x) * f, c.y + (c.y2 - c.y) * f));
+                advance(c.seconds / double(c.count));
             }
             return true;
         case Op::Rub:
