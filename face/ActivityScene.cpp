@@ -24,12 +24,7 @@ ActivityScene::ActivityScene(std::string className)
 ActivityScene::~ActivityScene() = default;
 
 bool ActivityScene::init() {
-    AppShell::SceneHandlers handlers;
-    handlers.touchBegan = [this](Touch& t) { return onTouchBegan(t); };
-    handlers.touchMoved = [this](Touch& t) { onTouchMoved(t); };
-    handlers.touchEnded = [this](Touch& t) { onTouchEnded(t); };
-    handlers.keyReleased = [this](int code) { onKeyReleased(code); };
-    if (!AppShell::SetUpScene(this, visibleSize_, std::move(handlers))) return false;
+    if (!AppShell::SetUpScene(this, visibleSize_, AppShell::HandlersOf(this))) return false;
 
     states_.fill(kStepLocked);
     setTag(1000);

@@ -23,13 +23,8 @@ std::unique_ptr<AdPopup> AdPopup::create() {
 }
 
 bool AdPopup::init() {
-    AppShell::SceneHandlers handlers;
-    handlers.touchBegan = [this](Touch& t) { return onTouchBegan(t); };
-    handlers.touchMoved = [this](Touch& t) { onTouchMoved(t); };
-    handlers.touchEnded = [this](Touch& t) { onTouchEnded(t); };
-    handlers.keyReleased = [this](int code) { onKeyReleased(code); };
     // Squeezed like every scene, but never lowered by the banner: the pop-up shows its own banner.
-    if (!AppShell::SetUpScene(this, visibleSize_, std::move(handlers), false)) return false;
+    if (!AppShell::SetUpScene(this, visibleSize_, AppShell::HandlersOf(this), false)) return false;
 
     eng::audio().pauseAll();
     ZORADS::HideBannerAd();

@@ -30,6 +30,16 @@ class AppShell : public eng::Application {
         std::function<void(eng::Touch&)> touchEnded;
         std::function<void(int keyCode)> keyReleased;
     };
+    // A scene's own touch-began, touch-moved, touch-ended and back-key handlers, bound to it.
+    template <class Scene>
+    static SceneHandlers HandlersOf(Scene* scene) {
+        SceneHandlers h;
+        h.touchBegan = [scene](eng::Touch& t) { return scene->onTouchBegan(t); };
+        h.touchMoved = [scene](eng::Touch& t) { scene->onTouchMoved(t); };
+        h.touchEnded = [scene](eng::Touch& t) { scene->onTouchEnded(t); };
+        h.keyReleased = [scene](int code) { scene->onKeyReleased(code); };
+        return h;
+    }
     // The common scene set-up, run first by every scene's set-up handler: the engine's layer set-up,
     // the key listener, the visible size (stored into visibleSize), the swallowing touch listener, the
     // squeeze, and (unless bannerFit is false) the banner fit now and every second. False when the

@@ -64,12 +64,7 @@ const char* LevelScreen::SceneForPage(int charNo, int page) {
 }
 
 bool LevelScreen::init() {
-    AppShell::SceneHandlers handlers;
-    handlers.touchBegan = [this](Touch& t) { return onTouchBegan(t); };
-    handlers.touchMoved = [this](Touch& t) { onTouchMoved(t); };
-    handlers.touchEnded = [this](Touch& t) { onTouchEnded(t); };
-    handlers.keyReleased = [this](int code) { onKeyReleased(code); };
-    if (!AppShell::SetUpScene(this, visibleSize_, std::move(handlers))) return false;
+    if (!AppShell::SetUpScene(this, visibleSize_, AppShell::HandlersOf(this))) return false;
 
     // A new run through the levels starts with the hair spa's first visit.
     busy_ = true;

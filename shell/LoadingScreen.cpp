@@ -40,12 +40,7 @@ const char* LoadingScreen::SceneForLevel(int charNo, int level) {
 }
 
 bool LoadingScreen::init() {
-    AppShell::SceneHandlers handlers;
-    handlers.touchBegan = [this](Touch& t) { return onTouchBegan(t); };
-    handlers.touchMoved = [this](Touch& t) { onTouchMoved(t); };
-    handlers.touchEnded = [this](Touch& t) { onTouchEnded(t); };
-    handlers.keyReleased = [this](int code) { onKeyReleased(code); };
-    if (!AppShell::SetUpScene(this, visibleSize_, std::move(handlers))) return false;
+    if (!AppShell::SetUpScene(this, visibleSize_, AppShell::HandlersOf(this))) return false;
 
     const bool betweenLevels = LEVEL != 0;
     bg_ = Gen.GetSprite(this, 1, "Loading_Bg.png", {384, 512});

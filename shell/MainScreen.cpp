@@ -24,12 +24,7 @@ std::unique_ptr<MainScreen> MainScreen::create() {
 }
 
 bool MainScreen::init() {
-    AppShell::SceneHandlers handlers;
-    handlers.touchBegan = [this](Touch& t) { return onTouchBegan(t); };
-    handlers.touchMoved = [this](Touch& t) { onTouchMoved(t); };
-    handlers.touchEnded = [this](Touch& t) { onTouchEnded(t); };
-    handlers.keyReleased = [this](int code) { onKeyReleased(code); };
-    if (!AppShell::SetUpScene(this, visibleSize_, std::move(handlers))) return false;
+    if (!AppShell::SetUpScene(this, visibleSize_, AppShell::HandlersOf(this))) return false;
 
     bg_ = Gen.GetSprite(this, 1, "MS_bg.png", {384, 512});
     dim_ = Gen.GetSprite(this, 1, "BlackBg.png", {384, 512});
