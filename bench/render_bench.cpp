@@ -78,7 +78,8 @@ RawFrame captureFrame(eng::Stage& stage, SDL_Renderer* sdl, std::map<std::string
         SDL_Texture*& tex = made[item.picture];
         if (!tex) {
             auto texture = stage.textures().get(item.picture);
-            eng::SurfacePtr surface = eng::makePictureSurface(*texture, font);
+            eng::WarnedFiles warned;
+            eng::SurfacePtr surface = eng::makePictureSurface(*texture, font, warned);
             tex = SDL_CreateTextureFromSurface(sdl, surface.get());
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         }

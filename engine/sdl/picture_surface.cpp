@@ -7,19 +7,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <set>
 
 namespace eng {
 
 namespace {
 
 constexpr int kBasePoints = 24;
-
-// Files already warned about, so each broken file is named once.
-bool firstWarning(const std::string& key) {
-    static std::set<std::string> warned;
-    return warned.insert(key).second;
-}
 
 SurfacePtr newSurface(int w, int h) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -132,10 +125,10 @@ void paintUnknown(SDL_Surface* s) {
     });
 }
 
-SurfacePtr loadPng(const Texture& texture) {
+SurfacePtr loadPng(const Texture& texture, WarnedFiles& warned) {
     SurfacePtr raw(IMG_Load(texture.path.c_str()));
     if (!raw) {
-        if (firstWarning(texture.path))
+        if (warned.insert(texture.path).second)
             std::fprintf(stderr, "warning: picture %s does not load (%s); drawing its placeholder\n",
                          texture.path.c_str(), IMG_GetError());
         return nullptr;
@@ -188,11 +181,11 @@ SurfacePtr makePlaceholderSurface(const Texture& texture, LabelFont& font) {
     return s;
 }
 
-SurfacePtr makePictureSurface(const Texture& texture, LabelFont& font) {
+SurfacePtr makePictureSurface(const Texture& texture, LabelFont& font, WarnedFiles& warned) {
     if (texture.fromFile && !texture.path.empty()) {
-        if (SurfacePtr png = loadPng(texture)) {
+        if (SurfacePtr png = loadPng(texture, warned)) {
             if (png->w <= kMaxPictureSide && png->h <= kMaxPictureSide) return png;
-            if (firstWarning(texture.path + "#size"))
+            if (warned.insert(texture.path).second)
                 std::fprintf(stderr,
                              "warning: picture %s is larger than %d pixels; drawing its placeholder\n",
                              texture.path.c_str(), kMaxPictureSide);

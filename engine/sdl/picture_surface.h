@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/texture.h"
@@ -37,8 +38,12 @@ class LabelFont {
 // The largest side of a picture surface; bigger pictures are drawn scaled down.
 constexpr int kMaxPictureSide = 4096;
 
-// An ARGB8888 surface of the picture: its PNG when it has one that loads, else its placeholder.
-SurfacePtr makePictureSurface(const Texture& texture, LabelFont& font);
+// Files already warned about, so that each broken file is named once.
+using WarnedFiles = std::set<std::string>;
+
+// An ARGB8888 surface of the picture: its PNG when it has one that loads, else its placeholder (with
+// one warning naming the file).
+SurfacePtr makePictureSurface(const Texture& texture, LabelFont& font, WarnedFiles& warned);
 // The placeholder alone: its shape at its size in its colour, with the name; unknown names get a small
 // marked square.
 SurfacePtr makePlaceholderSurface(const Texture& texture, LabelFont& font);

@@ -84,7 +84,7 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
     auto picture = std::static_pointer_cast<SdlPicture>(slot);
     if (!picture) {
         picture = std::make_shared<SdlPicture>();
-        picture->surface = makePictureSurface(texture, font_);
+        picture->surface = makePictureSurface(texture, font_, warned_);
         slot = picture;
     }
     for (auto& [owner, tex] : picture->uploads)

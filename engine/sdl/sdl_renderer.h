@@ -52,6 +52,7 @@ class SdlRenderer : public Renderer {
     bool clipEmpty_ = false;
     std::size_t quadsDrawn_ = 0;
     LabelFont font_;
+    WarnedFiles warned_;
     std::vector<std::weak_ptr<SdlPicture>> uploaded_;
 };
 
