@@ -75,20 +75,12 @@ void Stage::touchMove(Vec2 p) {
     m.eventDone(m.now);
 }
 
-void Stage::touchUp(Vec2 p) {
-    auto& m = *impl_;
-    if (!m.held) return;
-    m.held = false;
-    m.touch.previousLocation = m.touch.location;
-    m.touch.location = p;
-    auto claims = std::move(m.claims);
-    m.claims.clear();
-    if (m.dispatchOpen())
-        for (auto& c : claims) deliver(c, Phase::Ended, m.touch);
-    m.eventDone(m.now);
-}
+void Stage::touchUp(Vec2 p) { endTouch(p, false); }
 
-void Stage::touchCancel(Vec2 p) {
+void Stage::touchCancel(Vec2 p) { endTouch(p, true); }
+
+// The end of the held touch goes to the listeners that claimed it, as an end or a cancel.
+void Stage::endTouch(Vec2 p, bool cancelled) {
     auto& m = *impl_;
     if (!m.held) return;
     m.held = false;
@@ -97,7 +89,7 @@ void Stage::touchCancel(Vec2 p) {
     auto claims = std::move(m.claims);
     m.claims.clear();
     if (m.dispatchOpen())
-        for (auto& c : claims) deliver(c, Phase::Cancelled, m.touch);
+        for (auto& c : claims) deliver(c, cancelled ? Phase::Cancelled : Phase::Ended, m.touch);
     m.eventDone(m.now);
 }
 

@@ -204,21 +204,17 @@ std::size_t Node::runningActionCount() const {
 // ---- schedules ----------------------------------------------------------------------------------
 
 void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key) {
-    unschedule(key);
-    auto slot = std::make_shared<ActionSlot>();
-    slot->action = makeTimer(std::move(fn), delay, false);
-    slot->target = this;
-    slot->schedule = true;
-    slot->key = key;
-    slot->action->start(this);
-    schedules_.push_back(std::make_unique<Schedule>(Schedule{slot}));
-    if (Stage::exists()) Stage::get().impl().enlist(slot);
+    addSchedule(std::move(fn), delay, false, key);
 }
 
 void Node::schedule(std::function<void(float)> fn, float interval, const std::string& key) {
+    addSchedule(std::move(fn), interval, true, key);
+}
+
+void Node::addSchedule(std::function<void(float)> fn, float seconds, bool repeat, const std::string& key) {
     unschedule(key);
     auto slot = std::make_shared<ActionSlot>();
-    slot->action = makeTimer(std::move(fn), interval, true);
+    slot->action = makeTimer(std::move(fn), seconds, repeat);
     slot->target = this;
     slot->schedule = true;
     slot->key = key;

@@ -152,6 +152,7 @@ protected:
     void setWantsStep(bool on) { wantsStep_ = on; }
 
 private:
+    void addSchedule(std::function<void(float)> fn, float seconds, bool repeat, const std::string& key);
     struct Schedule;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;  // kept sorted by (z, arrival)

@@ -95,6 +95,7 @@ public:
     Impl& impl() { return *impl_; }
 
 private:
+    void endTouch(Vec2 design, bool cancelled);
     std::unique_ptr<Impl> impl_;
 };
 
