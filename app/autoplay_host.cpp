@@ -1,29 +1,17 @@
 #include "app/autoplay_host.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <set>
-#include <sstream>
 
 #include "app/autoplay_player.h"
+#include "app/autoplay_progress.h"
 #include "app/autoplay_sight.h"
 #include "engine/stage.h"
 
 namespace autoplay {
 
 namespace {
-
-// What the trace has told so far: the scene, the level, and whether anything moved on.
-struct Progress {
-    std::string scene;
-    double sceneSince = 0;
-    double lastProgress = 0;
-    std::string level = "0";
-    std::string lastStep = "none yet";
-    std::set<std::pair<int, int>> stepsSeen;  // (step, state) pairs of the running scene
-    int sceneChanges = 0;
-    bool leftDressUp = false;
-};
 
 void apply(eng::Stage& stage, const Touch& t) {
     switch (t.kind) {
@@ -41,89 +29,70 @@ void apply(eng::Stage& stage, const Touch& t) {
     }
 }
 
-std::string seconds(double s) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", s);
-    return buf;
-}
-
 }  // namespace
 
 Outcome play(int character, const replay::RunOptions& options, int sceneLimit) {
+    Outcome out;
     replay::ReplayHost host(options);
     if (!host.trace().open(options.tracePath)) {
-        Outcome bad;
-        bad.status = replay::kExitMalformed;
-        bad.message = "cannot write the trace " + options.tracePath;
-        return bad;
+        out.status = replay::kExitMalformed;
+        out.message = "cannot write the trace " + options.tracePath;
+        return out;
     }
     if (!options.shotsDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options.shotsDir, ec);
     }
     Player player(character, options.seed);
-    Progress p;
-    const char* who = character == 1 ? "the boy" : "the girl";
+    RunWatch watch;
     host.trace().observer = [&](double t, const std::string& event) {
-        std::istringstream in(event);
-        std::string kind;
-        in >> kind;
-        if (kind == "scene") {
-            const std::string left = p.scene;
-            in >> p.scene;
-            // A repeated tap on the dress-up's Next leaves it for the level screen: the run is over.
-            if (left == "DressupView" && player.nextTaps() > 0) p.leftDressUp = true;
-            p.sceneSince = p.lastProgress = t;
-            p.stepsSeen.clear();
-            ++p.sceneChanges;
-            player.sceneChanged(t);
-        } else if (kind == "step") {
-            int step = 0, state = 0;
-            in >> step >> state;
-            if (p.stepsSeen.insert({step, state}).second) p.lastProgress = t;
-            p.lastStep = "step " + std::to_string(step) + " state " + std::to_string(state);
-            player.stepChanged(step, state);
-        } else if (kind == "state" && event.rfind("state LEVEL=", 0) == 0) {
-            p.level = event.substr(12);
-        }
+        const RunWatch::Event e = watch.note(t, event);
+        if (e.kind == RunWatch::Event::Scene) player.sceneChanged(t);
+        if (e.kind == RunWatch::Event::Step) player.stepChanged(e.step, e.state);
     };
+    // SALON_AUTOPLAY_DEBUG=1 prints every touch with what the player was doing.
+    const bool debug = std::getenv("SALON_AUTOPLAY_DEBUG") != nullptr;
+    const std::string who = character == 1 ? "the boy" : "the girl";
     host.startGame();
     eng::Stage& stage = host.stage();
     const double dt = 1.0 / options.fps;
-    Outcome out;
     auto finish = [&](int status, std::string message) {
+        host.trace().observer = nullptr;
         out.status = status;
         out.message = std::move(message);
         out.seconds = host.now();
-        out.sceneChanges = p.sceneChanges;
-        out.nextTaps = player.nextTaps();
+        out.sceneChanges = watch.sceneChanges();
         return out;
     };
     for (;;) {
-        if (host.gameEnded()) return finish(replay::kExitExpectationFailed, "the game ended in " + p.scene);
+        if (host.gameEnded())
+            return finish(replay::kExitExpectationFailed, "the game ended in " + watch.scene());
         const double now = host.now();
+        const int taps = player.nextTaps();
         const Touch t = stage.inTransition() ? player.hold(now) : player.decide(Sight::of(stage), now);
+        if (player.nextTaps() > taps) watch.nextTapped();
         apply(stage, t);
+        if (debug && t.kind != Touch::None)
+            std::fprintf(stderr, "%.3f %c %.0f %.0f %s\n", now, "NDMU"[t.kind], t.at.x, t.at.y,
+                         player.doing().c_str());
         host.advanceBy(dt);
-        if (sceneLimit > 0 && p.sceneChanges >= sceneLimit)
-            return finish(replay::kExitOk, std::to_string(p.sceneChanges) + " scene changes");
-        if (p.leftDressUp)
-            return finish(replay::kExitOk, std::string("played ") + who + "'s run to the dress-up's Next");
-        if (p.scene == "LoadingScreen" && host.now() - p.sceneSince > kLoadingStays && !stage.inTransition())
-            return finish(replay::kExitOk, std::string("played ") + who + "'s run up to level " + p.level +
-                                               ", which is not built yet");
-        if (host.now() - p.lastProgress > kStuckSeconds)
-            return finish(replay::kExitExpectationFailed,
-                          "no progress for " + seconds(kStuckSeconds) + " simulated seconds in " + p.scene +
-                              " (last: " + p.lastStep + "); the autoplayer was " + player.doing());
+        if (sceneLimit > 0 && watch.sceneChanges() >= sceneLimit)
+            return finish(replay::kExitOk, std::to_string(watch.sceneChanges()) + " scene changes");
+        switch (watch.verdict(host.now(), stage.inTransition())) {
+            case RunWatch::Verdict::Done:
+                return finish(replay::kExitOk, watch.why(host.now(), who, player.doing()));
+            case RunWatch::Verdict::Stuck:
+                return finish(replay::kExitExpectationFailed, watch.why(host.now(), who, player.doing()));
+            case RunWatch::Verdict::Going:
+                break;
+        }
     }
 }
 
 int runAutoplay(int character, const replay::RunOptions& options) {
     const Outcome o = play(character, options);
-    std::fprintf(stderr, "autoplay: %s%s at %s s (%d scene changes, %d Next taps)\n",
-                 o.status == replay::kExitOk ? "" : "stuck: ", o.message.c_str(), seconds(o.seconds).c_str(),
-                 o.sceneChanges, o.nextTaps);
+    std::fprintf(stderr, "autoplay: %s%s (%.1f simulated seconds, %d scene changes)\n",
+                 o.status == replay::kExitOk ? "" : "stuck: ", o.message.c_str(), o.seconds, o.sceneChanges);
     return o.status;
 }
 

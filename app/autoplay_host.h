@@ -3,24 +3,21 @@
 // on (no step and no scene change) for a minute of simulated time.
 #pragma once
 
+#include <string>
+
 #include "app/replay_host.h"
 
 namespace autoplay {
-
-constexpr double kStuckSeconds = 60;
-// The loading screen leaves after 5 s; still running well after that, it has no level to open.
-constexpr double kLoadingStays = 7;
 
 struct Outcome {
     int status = replay::kExitOk;
     std::string message;
     double seconds = 0;  // simulated
     int sceneChanges = 0;
-    int nextTaps = 0;
 };
 
-// character 1 is the boy, 2 the girl. `sceneLimit` > 0 ends the run with success after that many
-// scene changes, replaying from the level board whenever the run reaches its end (the soak test).
+// character 1 is the boy, 2 the girl. `sceneLimit` > 0 ends the run with success once that many
+// scene changes have been seen.
 Outcome play(int character, const replay::RunOptions& options, int sceneLimit = 0);
 
 // The salon program's entry: plays, prints the outcome to stderr, returns the exit status.

@@ -44,6 +44,8 @@ void Player::stepChanged(int step, int state) {
 }
 
 void Player::sceneChanged(double now) {
+    // What a scene has shown once is no news later in it; a new scene starts afresh.
+    changes_.reset();
     steady_.clear();
     offsets_.clear();
     tries_.clear();
@@ -182,7 +184,6 @@ Touch Player::drag(const Sight& sight, double now) {
     if (path_.empty()) {
         mode_ = Mode::Scrubbing;
         scrubber_.begin(finger_);
-        changes_.reset();
         changes_.novel(sight);
         return scrub(sight, now);
     }
@@ -200,6 +201,8 @@ Touch Player::scrub(const Sight& sight, double now) {
         tries_.erase(keyOf(dragFrom_));
     }
     if (scrubber_.counts() > 0 && scrubber_.movesSinceCount() > kDryMoves) return letGo(now, 0.1);
+    // A learned spot that gives nothing this time was learned from a change that was not the work.
+    if (scrubber_.counts() == 0 && scrubber_.moves() == kDryMoves) offsets_.erase(keyOf(dragFrom_));
     if (scrubber_.exhausted() || scrubber_.moves() > kLongestScrub) {
         offsets_.erase(keyOf(dragFrom_));
         return letGo(now, 0.1);
