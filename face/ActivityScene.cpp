@@ -591,7 +591,7 @@ void ActivityScene::PickPopupBox(int step, int box, const PopupStyle& style, std
     else
         Burst(ScenePoint(b));
     ClearHint();
-    b->runAction(Sequence({ScaleTo(0.1, style.pulseScale), ScaleTo(0.15, style.pulseRest)}));
+    b->runAction(Sequence({ScaleTo(0.1, style.pulseScale), ScaleTo(style.pulseBack, style.pulseRest)}));
     if (style.stayOpen) return;
     After(style.closeAfter, [this, closed = std::move(closed)] { ClosePopup(closed); });
 }

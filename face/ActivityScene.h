@@ -97,6 +97,7 @@ struct PopupStyle {
     bool tapSound = true;       // a pick plays "TapButton.mp3"
     float pulseScale = 0.9f;    // a picked box pulses to this, then back to pulseRest
     float pulseRest = 1;
+    double pulseBack = 0.15;    // how long the box takes back to pulseRest
     double closeAfter = 0.5;    // after a pick, the close starts
     bool burstInFrame = false;  // the pick's burst is a child of the frame (else of the layer)
     bool stayOpen = false;      // the pick does not close the pop-up (the scene closes it later)
