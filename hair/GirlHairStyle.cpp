@@ -1,0 +1,673 @@
+#include "hair/GirlHairStyle.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "face/MixingBowl.h"
+#include "hair/GirlHairStyleTable.h"
+#include "shell/GameState.h"
+
+using namespace eng;
+using namespace girlhairstyle;
+
+namespace {
+
+constexpr Vec2 kCharacterAt{377, 258};
+constexpr Vec2 kHairAt{213, 336};  // hair, back hair, extra back hair and frizz, in the girl's space
+constexpr float kMarkerScale = 1.5f;
+constexpr float kBelow = 500;  // later tray pages wait this far below their slots
+
+constexpr std::array<Vec2, 6> kMarkerPoints{
+    {{326, 714}, {280, 600}, {268, 447}, {454, 709}, {475, 574}, {466, 441}}};
+constexpr std::array<Vec2, 6> kPatchPoints{
+    {{149, 482}, {109, 363}, {104, 219}, {281, 478}, {305, 344}, {293, 210}}};
+constexpr std::array<Vec2, 3> kFirstSeries{{{306, 407}, {320, 403}, {325, 401}}};
+constexpr std::array<Vec2, 3> kSecondSeries{{{103, 388}, {86, 392}, {78, 389}}};
+constexpr std::array<Vec2, 3> kPiecePoints{{{175, 101}, {171, 71}, {169, 43}}};
+constexpr Vec2 kSideTrayAt{-337, 444};
+constexpr Vec2 kSideTrayRight{1100, 395};  // where it waits before the second series
+constexpr float kSideTrayTravel = 500;
+
+// Tray slots; pages 2 (curler) and 3 (final comb) are made 500 below theirs.
+constexpr Vec2 kSpraySlot{134, 252}, kDryerSlot{392, 203}, kCombSlot{654, 201};
+constexpr Vec2 kCurlerSlot{388, 193}, kFinalCombSlot{388, 200};
+
+constexpr Vec2 kSprayTarget{388, 746};
+constexpr Vec2 kFirstSeriesTarget{515, 624};
+constexpr Vec2 kSecondSeriesTarget{248, 635};
+constexpr Vec2 kCurlerTarget{470, 574};
+constexpr Vec2 kCurlerRight{590, 590}, kCurlerLeft{140, 590};
+constexpr float kPullLow = 323, kPullHigh = 598;
+constexpr int kPullPerSide = 100;
+constexpr int kFinalCombMoves = 100;
+constexpr Vec2 kRightCurlBurst{475, 532}, kLeftCurlBurst{280, 517}, kFinalBurst{380, 616};
+
+constexpr int kOpacityStep = 4;
+constexpr int kWetThreshold = 245;   // spray and dryer work while their layer is below this
+constexpr int kFrizzThreshold = 10;  // the frizz comb works while the overlay is above this
+constexpr float kBarPerHit = 1.6f;
+
+constexpr int kTagFrames = 7101;  // the spray's frame animation
+
+const char* const kCombPicture = "HStyle_Utool4.png";
+const char* const kCombSweeping = "HStyle_Utool4_1.png";
+const char* const kSprayPicture = "Beard_Utool1.png";
+
+Vec2 Below(Vec2 slot) {
+    return {slot.x, slot.y - kBelow};
+}
+
+PopupStyle StylePopup() {
+    PopupStyle s;
+    s.backdropFade = 0.3;
+    s.openWait = 0.3;
+    s.armDelay = 0.1;
+    s.tapSound = false;
+    s.pulseScale = 0.55f;
+    s.pulseRest = kBoxScale;
+    s.pulseBack = 0.1;
+    s.closeAfter = 0.5;
+    s.burstInFrame = true;
+    return s;
+}
+
+void AddOpacity(Sprite* s, int delta) {
+    s->setOpacity(std::clamp(s->opacity() + delta, 0, 255));
+}
+
+}  // namespace
+
+eng::ScenePtr GirlHairStyle::createScene() {
+    return MakeScene<GirlHairStyle>("GirlHairStyle");
+}
+
+std::unique_ptr<GirlHairStyle> GirlHairStyle::create() {
+    return MakeLayer<GirlHairStyle>();
+}
+
+GirlHairStyle::GirlHairStyle() : ActivityScene("GirlHairStyle") {}
+
+// ---- layout ---------------------------------------------------------------------------------------
+
+void GirlHairStyle::Build() {
+    for (int i = 1; i <= kMarkers; ++i) PlaceMarker(i, i <= 6 ? kMarkerPoints[i - 1] : kParked, kMarkerScale);
+    MakeBackground();
+    MakeWallClock();
+    MakeChairAndTable();
+    MakeGirl();
+    MakeDimBackdrop();
+    MakeStylePopup();
+    curlCopy_ = Pic(this, StepHair(HairColorNo, 4), ScenePoint(ch_.hair), 2);
+    curlCopy_->setVisible(false);
+    MakeSideTray();
+    MakeTools();
+    MakeProgressPanel();
+
+    DoEyeblink();
+    StartBreathing();
+
+    SetPickUpOrder({31, 1, 2, 3, 32, 4, 33, 5});
+    SetMoveOrder({1, 2, 3, 32, 4, 33, 5});
+
+    After(1, [this] { OpenPopup(31, StylePopup()); });
+}
+
+void GirlHairStyle::MakeGirl() {
+    ch_ = {};
+    ch_.body = Pic(this, "Cmn_GirlChar.png", kCharacterAt);
+    ch_.body->setAnchorPoint({0.5f, 0.05f});
+    Sprite* g = ch_.body;
+    ch_.whites = PicCentred(g, "Cmn_GirlWE.png", -1);
+    ch_.eyeballs = Pic(g, "Cmn_GirlEyeball.png", {213, 398}, -1);
+    ch_.eyeLine = Pic(g, "Cmn_GirlEline.png", {213, 399});
+    ch_.eyelashes = Pic(g, "Cmn_GirlEyelash.png", {213, 400});
+    ch_.closedEyes = Pic(g, "Cmn_GirlCloseEye.png", {213, 399});
+    ch_.closedEyes->setVisible(false);
+    ch_.eyebrows = Pic(g, "Cmn_GirlEyeBrow.png", {212, 429});
+    ch_.lips = Pic(g, "Cmn_GirlLips.png", {213, 314});
+    for (int i = 1; i <= 3; ++i) {
+        sections_[i] = Pic(g, "GHStyle_UseHair.png", kFirstSeries[i - 1]);
+        sections_[i]->setAnchorPoint({0.5f, 0.95f});
+        sections_[i]->setFlippedX(true);
+        sections_[i]->setVisible(false);
+    }
+    ch_.hair = Pic(g, StartHair(HairColorNo), kHairAt);  // over the head sections
+    ch_.backHair = Pic(g, "Cmn_GirlHairBck0.png", kHairAt, -2);
+    extraBack_ = Pic(g, "Cmn_GirlHairBck0.png", kHairAt, -2);
+    extraBack_->setVisible(false);
+    overlay_ = Pic(g, FrizzHair(HairColorNo), kHairAt);
+    overlay_->setOpacity(0);
+    for (int i = 1; i <= 6; ++i) {
+        patches_[i] = Pic(g, "HSpa_Wahwater.png", kPatchPoints[i - 1]);
+        patches_[i]->setOpacity(0);
+    }
+}
+
+void GirlHairStyle::MakeStylePopup() {
+    std::vector<Vec2> boxes;
+    for (const Style& s : kStyles) boxes.push_back(s.box);
+    MakeChoicePopup(boxes, kBoxScale);
+    for (int i = 1; i <= kStyleCount; ++i) icons_[i] = Pic(popupBox(i), StyleIcon(i), kIconAt, 0, kIconScale);
+}
+
+void GirlHairStyle::MakeSideTray() {
+    sideTray_ = Pic(this, "Cmn_SideTray.png", kSideTrayAt, 0);
+    for (int i = 1; i <= 3; ++i) pieces_[i] = Pic(sideTray_, "GHStyle_SideTrayH.png", kPiecePoints[i - 1]);
+}
+
+void GirlHairStyle::MakeTools() {
+    Tool& spray = tools_[1];
+    Tool& dryer = tools_[2];
+    Tool& comb = tools_[3];
+    Tool& curler = tools_[4];
+    Tool& finalComb = tools_[5];
+    spray.tray = Pic(this, "Beard_Ptool1.png", kSpraySlot, 1);
+    dryer.tray = Pic(this, "HSpa_Ptool5.png", kDryerSlot, 1);
+    comb.tray = Pic(this, "HStyle_Ptool3.png", kCombSlot, 1);
+    curler.tray = Pic(this, "HStyle_Ptool4.png", Below(kCurlerSlot), 1);
+    finalComb.tray = Pic(this, "HStyle_Ptool3.png", Below(kFinalCombSlot), 1);
+
+    spray.hand = Pic(this, kSprayPicture, kParked, 1);
+    spray.home = kSpraySlot;
+    spray.probeOffset = {70, 100};
+    spray.closesEyes = true;
+    spray.loopSound = "SpraySfx.mp3";
+    spray_ = spray.hand->addChild(ParticleEffect::create("WaterSpray.plist"), -1);
+    spray_->setPosition({113, 206});
+    spray_->stopSystem();
+    spray.particles = spray_;
+
+    dryer.hand = Pic(this, "HSpa_Utool5.png", kParked, 1);
+    dryer.hand->setAnchorPoint({0.4f, 0.85f});
+    dryer.home = kDryerSlot;
+    dryer.probeOffset = {-150, 150};
+    dryer.closesEyes = true;
+    dryer.loopSound = "HairDryerSfx.mp3";
+
+    for (Tool* t : {&comb, &finalComb}) {
+        t->hand = Pic(this, kCombPicture, kParked, 1);
+        t->hand->setAnchorPoint({0.5f, 0.2f});
+        t->hand->setFlippedX(true);
+        t->hand->setRotation(-25);
+    }
+    comb.home = kCombSlot;
+    finalComb.home = kFinalCombSlot;
+
+    curler.hand = Pic(this, "GGHStyle_Utool4.png", kParked, 1);
+    curler.hand->setAnchorPoint({0.5f, 0.98f});
+    curler.home = kCurlerSlot;
+    curler.probeOffset = {-150, 0};
+    cover_ = Pic(this, "GGHStyle_Utool4C.png", kParked, 3);
+    cover_->setAnchorPoint({0.5f, 0.98f});
+
+    section_.hand = Pic(this, "GHStyle_UseHair.png", kParked, 1);
+    section_.hand->setAnchorPoint({0.5f, 0.95f});
+    section_.hand->setFlippedX(true);
+}
+
+// ---- arming ---------------------------------------------------------------------------------------
+
+void GirlHairStyle::ShowIndication(int n) {
+    switch (n) {
+        case 1:
+        case 2:
+            PlaceTarget(kSprayTarget);
+            DragHint(tools_[n].tray->position(), target_->position());
+            break;
+        case 3: {
+            const CombSubStep& c = CombStep(combSubStep_);
+            if (c.movesTarget) PlaceTarget(c.target);
+            DragHint(tools_[3].tray->position(), target_->position());
+            break;
+        }
+        case 32:
+            PlaceTarget(combSubStep_ == 4 ? kSecondSeriesTarget : kFirstSeriesTarget);
+            for (int i = 1; i <= 3; ++i) {
+                if (sections_[i]->tag() == 1) continue;
+                DragHint(PieceInScene(i), target_->position());
+                break;
+            }
+            break;
+        case 4:
+            PlaceTarget(kCurlerTarget);
+            DragHint(tools_[4].tray->position(), target_->position());
+            break;
+        case 33: {
+            const Vec2 at = tools_[4].hand->position();
+            DragHint(at, {at.x, at.y - 30});
+            break;
+        }
+        case 5:
+            PlaceTarget(kCurlerTarget);
+            DragHint(tools_[5].tray->position(), rubMarker(1)->position());
+            break;
+        default:
+            break;
+    }
+    Arm(n);
+}
+
+// ---- pick-up --------------------------------------------------------------------------------------
+
+bool GirlHairStyle::PickUp(int n, Vec2 p) {
+    switch (n) {
+        case 31: {
+            const int box = PopupBoxAt(p);  // the first box hit wins
+            if (box == 0) return false;
+            PickStyle(box);
+            return true;
+        }
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+            return TakeTrayTool(n, p);
+        case 32:
+            return TakeSection(p);
+        case 33:
+            return TakePull(p);
+        default:
+            return false;
+    }
+}
+
+// Step 31: the pick only remembers the style; the hair shows it after the final comb.
+void GirlHairStyle::PickStyle(int box) {
+    HairStyleNo = box;
+    PickPopupBox(31, box, StylePopup(), [this] {
+        After(0.5, [this] { PanelIn(); });
+        After(1.1, [this] { ShowIndication(1); });
+    });
+}
+
+bool GirlHairStyle::TakeTrayTool(int k, Vec2 p) {
+    Tool& t = tools_[k];
+    if (!Hit(t.tray, p)) return false;
+    TakeTool(k, t, p);
+    if (k == 1)
+        t.hand->runAction(
+            Tagged(Animate({"Beard_Utool1_1.png", kSprayPicture}, 0.2, kRepeatEndless), kTagFrames));
+    if (k == 3) {
+        const CombPose& pose = CombStep(combSubStep_).pose;
+        if (pose.setMirror) t.hand->setFlippedX(pose.mirrored);
+        if (pose.setRotation) t.hand->setRotation(pose.rotation);
+    }
+    if (k == 4) {
+        cover_->stopAllActions();
+        cover_->setPosition(p);
+    }
+    return true;
+}
+
+// Step 32: only the tray piece of the running count can be taken.
+bool GirlHairStyle::TakeSection(Vec2 p) {
+    if (stepCount_ < 0 || stepCount_ > 2) return false;
+    const int i = stepCount_ + 1;
+    if (!Hit(pieces_[i], p)) return false;
+    section_.tray = pieces_[i];
+    section_.home = PieceInScene(i);
+    TakeTool(32, section_, p);
+    if (combSubStep_ == 4) section_.hand->setFlippedX(false);  // the second series, and it stays so
+    return true;
+}
+
+bool GirlHairStyle::TakePull(Vec2 p) {
+    if (!Hit(tools_[4].hand, p)) return false;
+    Play("TapButton.mp3");
+    ClearHint();
+    SetState(33, kStepInHand);
+    SetCurlerY(p.y);
+    return true;
+}
+
+// ---- moves ----------------------------------------------------------------------------------------
+
+void GirlHairStyle::Move(int n, Vec2 p) {
+    switch (n) {
+        case 1:
+            MoveSpray(p);
+            break;
+        case 2:
+            MoveDryer(p);
+            break;
+        case 3:
+            MoveComb(p);
+            break;
+        case 32:
+            MoveSection(p);
+            break;
+        case 4:
+            MoveCurler(p);
+            break;
+        case 33:
+            MovePull(p);
+            break;
+        case 5:
+            MoveFinalComb(p);
+            break;
+        default:
+            break;
+    }
+}
+
+bool GirlHairStyle::ProbeMeetsMarker(int i) const {
+    return Meets(probe_, markers_[i]);
+}
+
+bool GirlHairStyle::HandMeetsAnyMarker(const Tool& t) const {
+    for (int i = 1; i <= 6; ++i)
+        if (Meets(t.hand, markers_[i])) return true;
+    return false;
+}
+
+// Step 1: every marker the nozzle meets wets all six patches a little; a completed step tests no
+// further marker in that move.
+void GirlHairStyle::MoveSpray(Vec2 p) {
+    Tool& spray = tools_[1];
+    FollowFinger(spray, p);
+    for (int i = 1; i <= 6; ++i) {
+        if (!ProbeMeetsMarker(i)) continue;
+        if (patches_[1]->opacity() < kWetThreshold) {
+            for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], kOpacityStep);
+            AddProgress(kBarPerHit);
+            continue;
+        }
+        for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(255);
+        FinishTool(1, spray);
+        Burst(target_->position());
+        StopSprayFrames();
+        PanelOut();
+        GoHome(spray, [this] {
+            After(0.5, [this] { PanelIn(); });
+            After(1.1, [this] { ShowIndication(2); });
+        });
+        return;
+    }
+}
+
+// Step 2: every marker the dryer meets brings the frizz up and dries the patches.
+void GirlHairStyle::MoveDryer(Vec2 p) {
+    Tool& dryer = tools_[2];
+    FollowFinger(dryer, p);
+    for (int i = 1; i <= 6; ++i) {
+        if (!ProbeMeetsMarker(i)) continue;
+        if (overlay_->opacity() < kWetThreshold) {
+            AddOpacity(overlay_, kOpacityStep);
+            AddProgress(kBarPerHit);
+            for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], -kOpacityStep);
+            continue;
+        }
+        for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(0);
+        FinishTool(2, dryer);
+        Burst(target_->position());
+        PanelOut();
+        GoHome(dryer, [this] { After(0.5, [this] { ShowIndication(3); }); });
+        return;
+    }
+}
+
+void GirlHairStyle::MoveComb(Vec2 p) {
+    FollowFinger(tools_[3], p);
+    if (combSubStep_ == 1) {
+        RubFrizz();
+        return;
+    }
+    if (Meets(probe_, target_)) DropComb();
+}
+
+// Comb sub-step 1: where the comb itself meets the hair, the frizz fades 4 a move.
+void GirlHairStyle::RubFrizz() {
+    Tool& comb = tools_[3];
+    if (!HandMeetsAnyMarker(comb)) return;
+    StartRubSound("CombHair.mp3");
+    if (overlay_->opacity() > kFrizzThreshold) {
+        AddOpacity(overlay_, -kOpacityStep);
+        return;
+    }
+    overlay_->setOpacity(0);
+    FinishTool(3, comb);
+    Burst(target_->position());
+    GoHome(comb, [this] {
+        combSubStep_ = 2;
+        After(0.5, [this] { ShowIndication(3); });
+    });
+}
+
+// Comb sub-steps 2 to 5: the comb dropped on the target sweeps the hair into its next stage alone.
+void GirlHairStyle::DropComb() {
+    SetState(3, kStepDone);
+    Sweep();
+}
+
+void GirlHairStyle::Sweep() {
+    const CombSubStep& c = CombStep(combSubStep_);
+    Sprite* comb = tools_[3].hand;
+    auto look = [this, comb, c] {
+        Play("CombHair.mp3");
+        comb->setTexture(kCombSweeping);
+        ch_.hair->setTexture(StepHair(HairColorNo, c.look.hairStage));
+        ch_.backHair->setTexture(c.look.backHair);
+        const bool extra = *c.look.extraBackHair != '\0';
+        if (extra) extraBack_->setTexture(c.look.extraBackHair);
+        extraBack_->setVisible(extra);
+    };
+    std::vector<ActionPtr> legs;
+    if (c.lookAtDrop) {
+        comb->setPosition(c.jumpTo);
+        look();
+        legs = {MoveTo(0.5, c.leg1), MoveTo(c.leg2Seconds, c.leg2)};
+    } else {
+        legs = {MoveTo(0.5, c.leg1), Call(look), MoveTo(c.leg2Seconds, c.leg2)};
+    }
+    const int subStep = combSubStep_;
+    legs.push_back(Call([this, subStep] {
+        for (int i = 1; i <= 3; ++i) {
+            if (subStep == 3) {  // the first series makes way for the second
+                sections_[i]->setPosition(kSecondSeries[i - 1]);
+                sections_[i]->setFlippedX(false);
+                sections_[i]->setVisible(false);
+            }
+            if (subStep == 5) Park(sections_[i]);
+        }
+    }));
+    legs.push_back(Call([comb] { comb->setTexture(kCombPicture); }));
+    legs.push_back(Delay(0.2));
+    legs.push_back(Call([this] { GoHome(tools_[3], [this] { AfterSweep(); }); }));
+    comb->runAction(Sequence(std::move(legs)));
+}
+
+// What each sweep leads to once the comb is back in the tray.
+void GirlHairStyle::AfterSweep() {
+    switch (combSubStep_) {
+        case 2:
+            sideTray_->runAction(MoveBy(0.5, {kSideTrayTravel, 0}));
+            After(0.51, [this] { ShowIndication(32); });
+            break;
+        case 3:
+            combSubStep_ = 4;
+            After(0.2, [this] { ShowIndication(3); });
+            break;
+        case 4:
+            for (int i = 1; i <= 3; ++i) {
+                pieces_[i]->setVisible(true);
+                sections_[i]->setTag(0);
+            }
+            sideTray_->setPosition(kSideTrayRight);
+            sideTray_->runAction(mixing::SlideIn(kSideTrayTravel, true, 0.5));
+            After(1.1, [this] { ShowIndication(32); });
+            break;
+        case 5:
+            SinkPage({tools_[1].tray, tools_[2].tray, tools_[3].tray}, 1);
+            tools_[4].tray->runAction(Sequence({Delay(2), EaseBackOut(MoveBy(0.5, {0, kBelow}))}));
+            After(2, [this] { PanelIn(); });
+            After(2.6, [this] { ShowIndication(4); });
+            break;
+        default:
+            break;
+    }
+}
+
+// Step 32: the section and the probe at the finger; on the target the section flies to its place.
+void GirlHairStyle::MoveSection(Vec2 p) {
+    FollowFinger(section_, p);
+    if (!Meets(probe_, target_)) return;
+    SetState(32, kStepDone);
+    const int k = ++stepCount_;
+    Sprite* hand = section_.hand;
+    hand->runAction(Sequence({MoveTo(0.5, ScenePoint(sections_[k])), Call([this, hand, k] {
+                                  Park(hand);
+                                  sections_[k]->setVisible(true);
+                                  sections_[k]->setTag(1);
+                                  SectionPlaced(k);
+                              })}));
+}
+
+// Counted from the section's arrival, so the next piece is armed only once this one has landed.
+void GirlHairStyle::SectionPlaced(int k) {
+    if (k < 3) {
+        After(0.1, [this] { ShowIndication(32); });
+        return;
+    }
+    stepCount_ = 0;
+    Burst(target_->position());
+    const bool firstSeries = combSubStep_ == 2;
+    if (firstSeries)
+        sideTray_->runAction(Sequence(
+            {Call([this] { Play("exit_sfx.mp3"); }), EaseBackIn(MoveBy(0.5, {-kSideTrayTravel, 0}))}));
+    else
+        sideTray_->runAction(mixing::SlideOut(kSideTrayTravel, true));
+    combSubStep_ = firstSeries ? 3 : 5;
+    After(1.1, [this] { ShowIndication(3); });
+}
+
+// Step 4: the curler and its cover follow the finger until the curler's probe meets the head.
+void GirlHairStyle::MoveCurler(Vec2 p) {
+    Tool& curler = tools_[4];
+    FollowFinger(curler, p);
+    cover_->setPosition(p);
+    if (!Meets(probe_, target_)) return;
+    SetState(4, kStepDone);
+    cover_->runAction(MoveTo(0.5, kCurlerRight));
+    curler.hand->runAction(Sequence({MoveTo(0.5, kCurlerRight), Call([this] {
+                                         curlCopy_->setVisible(true);
+                                         Burst(target_->position());
+                                         After(0.1, [this] { ShowIndication(33); });
+                                     })}));
+}
+
+void GirlHairStyle::SetCurlerY(float y) {
+    const float clamped = std::clamp(y, kPullLow, kPullHigh);
+    for (Node* n : {static_cast<Node*>(tools_[4].hand), static_cast<Node*>(cover_)})
+        n->setPosition({n->position().x, clamped});
+}
+
+// Step 33: every move counts, whichever way it goes; 100 moves a side, the bar full from the 100th.
+void GirlHairStyle::MovePull(Vec2 p) {
+    SetCurlerY(p.y);
+    ++stepCount_;
+    SetProgress(float(std::min(stepCount_, 100)));
+    if (stepCount_ == kPullPerSide || stepCount_ == 2 * kPullPerSide) PullSideDone();
+}
+
+void GirlHairStyle::PullSideDone() {
+    Tool& curler = tools_[4];
+    curlCopy_->setVisible(false);
+    SetState(33, kStepDone);
+    if (stepCount_ == kPullPerSide) {
+        Burst(kRightCurlBurst);
+        curler.hand->setFlippedX(true);
+        cover_->setFlippedX(true);
+        cover_->runAction(MoveTo(0.5, kCurlerLeft));
+        curler.hand->runAction(Sequence({MoveTo(0.5, kCurlerLeft), Call([this] {
+                                             curlCopy_->setVisible(true);
+                                             After(0.1, [this] { ShowIndication(33); });
+                                         })}));
+        return;
+    }
+    stepCount_ = 0;
+    Burst(kLeftCurlBurst);
+    ch_.hair->setTexture(CurlyHair(HairColorNo));
+    PanelOut();
+    CurlerHome([this] {
+        Sprite* tray = tools_[4].tray;
+        tray->runAction(Sequence(
+            {Delay(1), Call([this] { Play("exit_sfx.mp3"); }), EaseBackIn(MoveBy(0.5, {0, -kBelow})),
+             Call([this] {
+                 tools_[5].tray->runAction(Sequence({Delay(0.5), EaseBackOut(MoveBy(0.5, {0, kBelow}))}));
+                 After(0.5, [this] { PanelIn(); });
+                 After(1.1, [this] { ShowIndication(5); });
+             })}));
+    });
+}
+
+// The curler and its cover fly to the curler's slot together.
+void GirlHairStyle::CurlerHome(std::function<void()> then) {
+    cover_->runAction(Sequence({MoveTo(0.5, tools_[4].home), Call([this] { Park(cover_); })}));
+    GoHome(tools_[4], std::move(then));
+}
+
+// Step 5: each move where the comb meets the hair counts; at 100 the picked style shows.
+void GirlHairStyle::MoveFinalComb(Vec2 p) {
+    Tool& comb = tools_[5];
+    FollowFinger(comb, p);
+    if (!HandMeetsAnyMarker(comb)) return;
+    StartRubSound("CombHair.mp3");
+    ++stepCount_;
+    SetProgress(float(stepCount_));
+    if (stepCount_ < kFinalCombMoves) return;
+    FinishTool(5, comb);
+    ch_.hair->setTexture(FinalHair(HairStyleNo, HairColorNo));
+    Burst(kFinalBurst);
+    const std::string back = FinalBackHair(HairStyleNo);
+    if (!back.empty()) ch_.backHair->setTexture(back);
+    ch_.backHair->setVisible(!back.empty());
+    PanelOut();
+    GoHome(comb, [this] {
+        tools_[5].tray->runAction(Sequence(
+            {Delay(1), Call([this] { Play("exit_sfx.mp3"); }), EaseBackOut(MoveBy(0.5, {0, -kBelow}))}));
+        After(2, [this] { Celebrate(); });
+    });
+}
+
+// ---- early release --------------------------------------------------------------------------------
+
+void GirlHairStyle::Release(int n) {
+    switch (n) {
+        case 1:
+            StopSprayFrames();
+            ReleaseTool(1, tools_[1], true);
+            break;
+        case 2:
+            ReleaseTool(2, tools_[2], true);
+            break;
+        case 3:
+        case 5:
+            ReleaseTool(n, tools_[n], false);  // the comb's sound stops and its flag is cleared
+            break;
+        case 4:
+            cover_->runAction(Sequence({MoveTo(0.5, tools_[4].home), Call([this] { Park(cover_); })}));
+            ReleaseTool(4, tools_[4], false);
+            break;
+        case 32:
+            ReleaseTool(32, section_, false);  // back to the piece of the running count
+            break;
+        case 33:
+            // The curler stays where the finger left it.
+            SetState(33, kStepReleased);
+            After(0, [this] { ShowIndication(33); });
+            break;
+        default:
+            break;
+    }
+}
+
+void GirlHairStyle::StopSprayFrames() {
+    Sprite* hand = tools_[1].hand;
+    hand->stopActionByTag(kTagFrames);
+    hand->setTexture(kSprayPicture);
+}
+
+Vec2 GirlHairStyle::PieceInScene(int i) const {
+    return ScenePoint(pieces_[i]);
+}
