@@ -8,6 +8,7 @@
 #include "app/autoplay_progress.h"
 #include "app/autoplay_sight.h"
 #include "engine/stage.h"
+#include "shell/GameState.h"
 
 namespace autoplay {
 
@@ -31,8 +32,9 @@ void apply(eng::Stage& stage, const Touch& t) {
 
 }  // namespace
 
-Outcome play(int character, const replay::RunOptions& options, int sceneLimit) {
+Outcome play(int character, const replay::RunOptions& options, const PlayOptions& how) {
     Outcome out;
+    ResetGameState();  // a process may play several runs (the soak test, the benchmarks)
     replay::ReplayHost host(options);
     if (!host.trace().open(options.tracePath)) {
         out.status = replay::kExitMalformed;
@@ -44,6 +46,7 @@ Outcome play(int character, const replay::RunOptions& options, int sceneLimit) {
         std::filesystem::create_directories(options.shotsDir, ec);
     }
     Player player(character, options.seed);
+    player.setDetours(how.detourChance);
     RunWatch watch;
     host.trace().observer = [&](double t, const std::string& event) {
         const RunWatch::Event e = watch.note(t, event);
@@ -76,7 +79,7 @@ Outcome play(int character, const replay::RunOptions& options, int sceneLimit) {
             std::fprintf(stderr, "%.3f %c %.0f %.0f %s\n", now, "NDMU"[t.kind], t.at.x, t.at.y,
                          player.doing().c_str());
         host.advanceBy(dt);
-        if (sceneLimit > 0 && watch.sceneChanges() >= sceneLimit)
+        if (how.sceneLimit > 0 && watch.sceneChanges() >= how.sceneLimit)
             return finish(replay::kExitOk, std::to_string(watch.sceneChanges()) + " scene changes");
         switch (watch.verdict(host.now(), stage.inTransition())) {
             case RunWatch::Verdict::Done:

@@ -16,9 +16,13 @@ struct Outcome {
     int sceneChanges = 0;
 };
 
-// character 1 is the boy, 2 the girl. `sceneLimit` > 0 ends the run with success once that many
-// scene changes have been seen.
-Outcome play(int character, const replay::RunOptions& options, int sceneLimit = 0);
+struct PlayOptions {
+    int sceneLimit = 0;       // > 0: the run ends with success once that many scene changes were seen
+    double detourChance = 0;  // see Player::setDetours
+};
+
+// character 1 is the boy, 2 the girl.
+Outcome play(int character, const replay::RunOptions& options, const PlayOptions& how = {});
 
 // The salon program's entry: plays, prints the outcome to stderr, returns the exit status.
 int runAutoplay(int character, const replay::RunOptions& options);

@@ -18,6 +18,9 @@ constexpr const char* kCharacterPopUp = "LS_ChPop.png";
 constexpr const char* kBoardPage = "LS_LPop.png";
 constexpr const char* kFirstPageCaption = "LS_LVBoardTxt1.png";
 constexpr const char* kChoiceBox = "Facial_FPPopBox.png";
+constexpr const char* kLevelButton = "UI_Level.png";
+constexpr const char* kAdYes = "Ad_Yes.png";
+constexpr const char* kAdNo = "Ad_No.png";
 
 long keyOf(eng::Vec2 p) {
     return std::lround(p.x / 20) * 100000 + std::lround(p.y / 20);
@@ -41,6 +44,11 @@ void Player::stepChanged(int step, int state) {
     if (state == 1) return;  // the tool was taken: the work itself has still to be done
     stepMoved_ = true;
     tries_.clear();
+    if (state == 2 && detourChance_ > 0 && chance(detourChance_)) detour_ = true;
+}
+
+bool Player::chance(double p) {
+    return std::uniform_real_distribution<double>(0, 1)(rng_) < p;
 }
 
 void Player::sceneChanged(double now) {
@@ -118,6 +126,7 @@ Touch Player::decide(const Sight& sight, double now) {
 Touch Player::look(const Sight& sight, double now) {
     if (now < restUntil_) return {};
     if (Touch t = tapShellButton(sight, now); t.kind != Touch::None) return t;
+    if (Touch t = tapAdPopUp(sight, now); t.kind != Touch::None) return t;
     const HintReading r = hints_.reading();
     if (r.kind == HintReading::Tap)
         return tap(r.from + retryOffset(r.from), "where the tap hint pulses", now, 0.5);
@@ -153,6 +162,22 @@ Touch Player::tapShellButton(const Sight& sight, double now) {
     for (const Seen* page : sight.named(kBoardPage))
         if (caption && holds(*page, *caption) && steady("board", page->centre(), 20))
             return tap(page->centre(), "the first board page", now, 1.0);
+    return {};
+}
+
+Touch Player::tapAdPopUp(const Sight& sight, double now) {
+    const Seen* yes = sight.top(kAdYes);
+    const Seen* no = sight.top(kAdNo);
+    if (yes && no) {
+        if (!steady("ad", no->centre(), 20)) return {};
+        const bool leave = detourChance_ > 0 && chance(0.05);
+        return tap(leave ? yes->centre() : no->centre(),
+                   leave ? "Yes of the ad pop-up" : "No of the ad pop-up", now, 1.0);
+    }
+    if (const Seen* level = sight.top(kLevelButton); detour_ && level) {
+        detour_ = false;
+        return tap(level->centre(), "the Level button", now, 1.0);
+    }
     return {};
 }
 

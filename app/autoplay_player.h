@@ -31,6 +31,10 @@ class Player {
     Touch decide(const Sight& sight, double now);
     // While a fade runs nothing can be touched: the player lets go and waits.
     Touch hold(double now);
+    // With a chance > 0, after a finished step the player sometimes leaves through the Level button's
+    // pop-up: mostly No (back to the same step), sometimes Yes (to the level board, from where it
+    // starts the run again). The soak test plays like this; a plain run never does.
+    void setDetours(double chance) { detourChance_ = chance; }
     void stepChanged(int step, int state);
     void sceneChanged(double now);
 
@@ -50,6 +54,8 @@ class Player {
     bool steady(const std::string& key, eng::Vec2 at, int frames);
     Touch tapShellButton(const Sight& sight, double now);
     Touch tapPopUpBox(const Sight& sight, double now);
+    Touch tapAdPopUp(const Sight& sight, double now);
+    bool chance(double p);
     eng::Vec2 retryOffset(eng::Vec2 point);
 
     int character_;
@@ -68,6 +74,8 @@ class Player {
     std::map<std::string, std::pair<eng::Vec2, int>> steady_;
     std::string doing_ = "waiting for the game";
     int nextTaps_ = 0;
+    double detourChance_ = 0;
+    bool detour_ = false;
 };
 
 }  // namespace autoplay

@@ -20,3 +20,6 @@ add_test(NAME autoplay.unknown_character COMMAND salon --headless --autoplay cat
 set_tests_properties(autoplay.unknown_character PROPERTIES PASS_REGULAR_EXPRESSION "--autoplay takes boy or girl")
 add_test(NAME autoplay.needs_headless COMMAND salon --autoplay boy)
 set_tests_properties(autoplay.needs_headless PROPERTIES PASS_REGULAR_EXPRESSION "add --headless")
+
+# The soak test (sanitizer builds only) lives in tests/soak.
+add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/../soak ${CMAKE_BINARY_DIR}/tests/soak)
