@@ -1,0 +1,272 @@
+// The chair setting of the hair spa: towel and dryer for both; then the boy's hot cap and serum (gel
+// in the colour-wash visit), or the girl's comb, rollers, hot cap, curls and serum.
+#include "hair/HairSpa.h"
+
+#include "engine/strf.h"
+#include "shell/GameState.h"
+
+using namespace eng;
+
+bool HairSpa::AnyMarkerMeets(const Node* n) const {
+    for (int i = 1; i <= 6; ++i)
+        if (Meets(rubMarker(i), n)) return true;
+    return false;
+}
+
+// Step 4: each move over the hair dries the wet spots a little; once per move, however many
+// markers the girl's towel covers.
+void HairSpa::MoveTowel(Vec2 p) {
+    FollowFinger(towel_, p);
+    if (girl() ? !AnyMarkerMeets(probe_) : !Meets(probe_, target_)) return;
+    StartRubSound("Common_TowelSnd.mp3");
+    if (wet_[0]->opacity() >= 11) {
+        for (Sprite* s : wet_) s->setOpacity(s->opacity() - 2);
+        AddProgress(0.8f);
+        return;
+    }
+    for (Sprite* s : wet_) s->setOpacity(0);
+    FinishTool(4, towel_);
+    Burst(target_->position());
+    PanelOut();
+    GoHome(towel_, [this] {
+        After(0.5, [this] { PanelIn(); });
+        After(1.1, [this] { ShowIndication(5); });
+    });
+}
+
+// Step 5. The boy's dryer counts moves over the enlarged target, the bar showing the count; the
+// girl's raises her frizz for each marker it passes and ends on the first marker met at 245 or more.
+void HairSpa::MoveDryer(Vec2 p) {
+    FollowFinger(dryer_, p);
+    if (girl()) {
+        for (int i = 1; i <= 6; ++i) {
+            if (!Meets(rubMarker(i), probe_)) continue;
+            if (overlay_->opacity() < 245) {
+                overlay_->setOpacity(overlay_->opacity() + 2);
+                AddProgress(0.8f);
+                continue;
+            }
+            GirlDryerDone();
+            return;
+        }
+        return;
+    }
+    if (!Meets(probe_, target_)) return;
+    ++stepCount_;
+    SetProgress(float(stepCount_));
+    if (stepCount_ < 100) return;
+    FinishTool(5, dryer_);
+    target_->setScale(3);
+    Burst(target_->position());
+    PanelOut();
+    GoHome(dryer_, [this] {
+        if (colourWash_)
+            After(0.5, [this] { ShowIndication(7); });
+        else
+            After(1, [this] { BringHotCap(); });
+    });
+}
+
+void HairSpa::GirlDryerDone() {
+    ch_.hair->setOpacity(255);
+    FinishTool(5, dryer_);
+    Burst(target_->position());
+    if (colourWash_) {
+        dye_->setOpacity(255);
+        ch_.hair->setTexture("GHairCut_Hstep7.png");
+    } else {
+        ch_.hair->setTexture("Cmn_GirlHair0.png");
+    }
+    ch_.backHair->setVisible(true);
+    PanelOut();
+    GoHome(dryer_, [this] {
+        After(0.5, [this] { PanelIn(); });
+        After(1.1, [this] { ShowIndication(6); });
+    });
+}
+
+// The hot cap slides in from the left and comes down over the head, ending at (266, 709).
+void HairSpa::BringHotCap() {
+    auto in = [] { return Sequence({MoveBy(0.5, {550, 0}), Delay(0.2), MoveBy(0.8, {0, -200})}); };
+    capBack_->runAction(in());
+    capFront_->runAction(Sequence({in(), Call([this] { After(0.5, [this] { ShowIndication(34); }); })}));
+}
+
+// Step 34: the first tap switches the cap on and runs the timer clock; the second switches it off
+// and the cap goes back the way it came.
+bool HairSpa::TapCap(Vec2 p) {
+    if (!Hit(target_, p)) return false;
+    Play("TapButton.mp3");
+    SetState(34, kStepDone);
+    ClearHint();
+    if (stepCount_++ == 0) {
+        capSwitch_->setTexture("HSpa_HotCapOn.png");
+        steam_->resetSystem();
+        RunTimerClock({}, [this] {
+            ResetTimerHands();
+            After(0.5, [this] { ShowIndication(34); });
+        });
+        return true;
+    }
+    stepCount_ = 0;
+    capSwitch_->setTexture("HSpa_HotCapOff.png");
+    steam_->stopSystem();
+    auto out = [] { return Sequence({Delay(0.5), MoveBy(0.8, {0, 200}), Delay(0.2), MoveBy(0.5, {-550, 0})}); };
+    capBack_->runAction(out());
+    const int next = girl() ? 39 : 6;
+    capFront_->runAction(Sequence({out(), Call([this, next] { After(0.2, [this, next] { ShowIndication(next); }); })}));
+    return true;
+}
+
+// Step 36: the finger rubs the serum in; then the tray sinks and the level ends.
+void HairSpa::RubSerum(Vec2 p) {
+    PlaceProbe(p, 1);
+    if (!Meets(probe_, target_)) return;
+    ClearHint();
+    StartRubSound("CreamRubSnd.mp3");
+    const int fade = girl() ? 4 : 2;
+    if (serumBlobs_[0]->opacity() > 10) {
+        for (Sprite* b : serumBlobs_) b->setOpacity(b->opacity() - fade);
+        if (girl()) overlay_->setOpacity(overlay_->opacity() - fade);
+        AddProgress(girl() ? 1.6f : 0.8f);
+        return;
+    }
+    for (Sprite* b : serumBlobs_) b->setOpacity(0);
+    if (girl()) overlay_->setOpacity(0);
+    SetState(36, kStepDone);
+    Burst(target_->position());
+    StopLoop();
+    PanelOut();
+    if (girl())
+        SinkAndCelebrate({roller_.tray, serum_.tray});
+    else
+        SinkAndCelebrate({towel_.tray, dryer_.tray, serum_.tray});
+}
+
+// The last tray page sinks after 1 s, the first of its tools with the exit sound; at 2 s the
+// end-of-level celebration.
+void HairSpa::SinkAndCelebrate(const std::vector<Node*>& tools) {
+    SinkPage(tools, 1);
+    After(2, [this] { Celebrate(); });
+}
+
+// ---- the boy's gel (colour-wash visit) -----------------------------------------------------------------
+
+bool HairSpa::TapGelJar(Vec2 p) {
+    if (!Hit(target_, p)) return false;
+    Play("TapButton.mp3");
+    SetState(7, kStepDone);
+    ClearHint();
+    After(0.2, [this] { ShowIndication(37); });
+    return true;
+}
+
+bool HairSpa::TapGelSpot(Vec2 p) {
+    if (!Hit(target_, p)) return false;
+    Play("TapButton.mp3");
+    SetState(37, kStepDone);
+    ClearHint();
+    gelBlobs_[stepCount_]->runAction(ScaleTo(0.2, 1));
+    if (++stepCount_ < 2) {
+        After(0.2, [this] { ShowIndication(7); });
+        return true;
+    }
+    stepCount_ = 0;
+    After(0.5, [this] { PanelIn(); });
+    After(1.1, [this] { ShowIndication(38); });
+    return true;
+}
+
+// Step 38: each gel blob is rubbed in over its marker, and the hair fades with it; a blob marked
+// rubbed is skipped.
+void HairSpa::RubGel(Vec2 p) {
+    PlaceProbe(p, 1);
+    for (int i = 1; i <= 2; ++i) {
+        Sprite* blob = gelBlobs_[i - 1];
+        if (blob->tag() == 1 || !Meets(rubMarker(i), probe_)) continue;
+        ClearHint();
+        StartRubSound("CreamRubSnd.mp3");
+        if (blob->opacity() >= 11) {
+            blob->setOpacity(blob->opacity() - 4);
+            AddProgress(0.8f);
+            ch_.hair->setOpacity(ch_.hair->opacity() - 2);
+            continue;
+        }
+        blob->setOpacity(0);
+        blob->setTag(1);
+        Burst(rubMarker(i)->position());
+        if (++stepCount_ == 2) break;
+    }
+    if (stepCount_ < 2) return;
+    stepCount_ = 0;
+    StopLoop();
+    SetState(38, kStepDone);
+    ch_.hair->setOpacity(0);
+    PanelOut();
+    SinkAndCelebrate({towel_.tray, dryer_.tray, gelJar_});
+}
+
+// ---- the girl's comb, rollers and curls ----------------------------------------------------------------
+
+// Step 6: the comb's own box over any marker smooths the frizz, once per move.
+void HairSpa::MoveComb(Vec2 p) {
+    FollowFinger(comb_, p);
+    if (!AnyMarkerMeets(comb_.hand)) return;
+    StartRubSound("CombHair.mp3");
+    if (overlay_->opacity() > 10) {
+        overlay_->setOpacity(overlay_->opacity() - 2);
+        AddProgress(0.8f);
+        return;
+    }
+    overlay_->setOpacity(0);
+    FinishTool(6, comb_);
+    PanelOut();
+    Burst(target_->position());
+    GoHome(comb_, [this] {
+        SinkPage({towel_.tray, dryer_.tray, comb_.tray}, 1);
+        if (colourWash_) {
+            After(2, [this] { Celebrate(); });
+            return;
+        }
+        RisePage({roller_.tray, serum_.tray}, 1.5, 0.2, [this] { ShowIndication(7); });
+    });
+}
+
+// Step 7, six times: a roller brought to its spot flies there and shows on the hair.
+void HairSpa::MoveRoller(Vec2 p) {
+    FollowFinger(roller_, p);
+    if (!Meets(probe_, target_)) return;
+    SetState(7, kStepDone);
+    const int k = ++stepCount_;
+    const Vec2 spot = target_->position();
+    roller_.hand->runAction(Sequence({MoveTo(0.5, spot), Call([this, k, spot] {
+                                          Park(roller_.hand);
+                                          rollers_[k - 1]->setVisible(true);
+                                          Burst(spot);
+                                          if (k == 6) {
+                                              RollersDone();
+                                              return;
+                                          }
+                                          roller_.tray->setVisible(true);
+                                          After(0.2, [this] { ShowIndication(7); });
+                                      })}));
+}
+
+void HairSpa::RollersDone() {
+    stepCount_ = 0;
+    for (Sprite* r : rollers_) r->setVisible(false);
+    ch_.hair->setTexture("GHiarSpa_RollHairF.png");
+    ch_.backHair->setTexture("GHiarSpa_RollHairB.png");
+    After(1, [this] { BringHotCap(); });
+}
+
+// Step 39: a tap on the head turns the rolled hair into curls.
+bool HairSpa::TapCurls(Vec2 p) {
+    if (!Hit(target_, p)) return false;
+    SetState(39, kStepDone);
+    Play("TapButton.mp3");
+    ClearHint();
+    ch_.hair->setTexture("GHairSpa_HairCurl1.png");
+    After(0.5, [this] { ShowIndication(8); });
+    return true;
+}
