@@ -180,6 +180,7 @@ BENCHMARK(BoardFrameRawSdl)->Unit(benchmark::kMillisecond);
 // Keeps each board benchmark's time a frame so the ratio can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}  // plain text, so the figures can be pasted
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
