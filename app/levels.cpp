@@ -2,8 +2,14 @@
 
 #include "face/BoyFaceSpa.h"
 #include "face/BoyFacial.h"
+#include "face/DressupView.h"
 #include "face/GirlFaceSpa.h"
 #include "face/GirlFacial.h"
+#include "hair/BoyHairColor.h"
+#include "hair/BoyHairSpa.h"
+#include "hair/GirlHairColor.h"
+#include "hair/GirlHairSpa.h"
+#include "hair/GirlHairStyle.h"
 #include "shell/SceneRegistry.h"
 
 // Each activity scene adds one line here when it is built.
@@ -12,4 +18,10 @@ void RegisterAllLevelScenes() {
     RegisterSceneFactory("GirlFacial", &GirlFacial::createScene);
     RegisterSceneFactory("BoyFaceSpa", &BoyFaceSpa::createScene);
     RegisterSceneFactory("GirlFaceSpa", &GirlFaceSpa::createScene);
+    RegisterSceneFactory("BoyHairSpa", &BoyHairSpa::createScene);
+    RegisterSceneFactory("GirlHairSpa", &GirlHairSpa::createScene);
+    RegisterSceneFactory("BoyHairColor", &BoyHairColor::createScene);
+    RegisterSceneFactory("GirlHairColor", &GirlHairColor::createScene);
+    RegisterSceneFactory("GirlHairStyle", &GirlHairStyle::createScene);
+    RegisterSceneFactory("DressupView", &DressupView::createScene);
 }

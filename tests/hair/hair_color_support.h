@@ -1,0 +1,156 @@
+// Playing a hair colour on the headless game: open it for a character and hair style, wait for steps
+// to be armed, take tools from their tray pictures, bring them to the mixing bowl and rub the dye in,
+// all in the scene layer's space.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/node.h"
+#include "engine/sprite.h"
+#include "hair/BoyHairColor.h"
+#include "hair/GirlHairColor.h"
+#include "hair/HairColor.h"
+#include "hair/HairColorTools.h"
+#include "shell/GameState.h"
+#include "shell/SceneRegistry.h"
+#include "tests/support/game/GameHost.h"
+
+namespace haircolortest {
+
+using Step = int;
+constexpr Step kTableBowl = HairColor::kTableBowlStep;
+constexpr Step kColour = HairColor::kColourStep;
+constexpr Step kBowl = HairColor::kBowlStep;
+constexpr Step kFirstPowder = HairColor::kFirstPowder;
+constexpr Step kSecondPowder = HairColor::kSecondPowder;
+constexpr Step kFirstTube = HairColor::kFirstTube;
+constexpr Step kSecondTube = HairColor::kSecondTube;
+constexpr Step kBottle = HairColor::kBottle;
+constexpr Step kMixer = HairColor::kMixer;
+constexpr Step kDye = HairColor::kDyeStep;
+
+constexpr eng::Vec2 kBowlTarget{383, 380};
+constexpr eng::Vec2 kDyeTarget{385, 735};
+constexpr eng::Vec2 kBrushTip{-60, 100};  // the probe from the finger while the brush is in hand
+
+inline std::string PictureOf(const eng::Node* n) {
+    auto* s = dynamic_cast<const eng::Sprite*>(n);
+    return s ? s->file() : std::string();
+}
+
+// Stands in for a hair spa that is not registered in this build, so the hand-over has somewhere to go.
+inline void EnsureHairSpa(const std::string& name) {
+    if (FindSceneFactory(name)) return;
+    RegisterSceneFactory(name, [name] {
+        auto scene = eng::Scene::create();
+        scene->setName(name);
+        scene->addChild(std::make_unique<eng::Layer>());
+        return scene;
+    });
+}
+
+class HairColorRun {
+  public:
+    // Opens the scene as the run leaves it: CHARNO, LEVEL and the earlier activities' choices set.
+    explicit HairColorRun(bool girl, int hairStyle = 1, int beardStyle = 0) : girl_(girl) {
+        EnsureHairSpa(girl ? "GirlHairSpa" : "BoyHairSpa");
+        CHARNO = girl ? 2 : 1;
+        HairStyleNo = hairStyle;
+        BeardStyleNo = beardStyle;
+        game.open(girl ? &GirlHairColor::createScene : &BoyHairColor::createScene);
+        LEVEL = girl ? 5 : 6;
+        scene = dynamic_cast<HairColor*>(game.layer());
+    }
+
+    bool girl() const { return girl_; }
+    const char* spaName() const { return girl_ ? "GirlHairSpa" : "BoyHairSpa"; }
+    int State(int n) const { return scene->StepState(n); }
+    bool WaitFor(int n, int state, double timeout = 30) {
+        return game.runUntil([&] { return State(n) == state; }, timeout);
+    }
+    bool WaitArmed(int n, double timeout = 30) { return WaitFor(n, kStepArmed, timeout); }
+
+    // A layer point of a node's own centre.
+    eng::Vec2 CentreOf(const eng::Node& n) const {
+        return game.layer()->convertToNodeSpace(testkit::TestHost::centreOf(n));
+    }
+    void Down(eng::Vec2 p) {
+        game.downL(p.x, p.y);
+        finger = p;
+    }
+    void MoveTo(eng::Vec2 p) {
+        game.moveL(p.x, p.y);
+        finger = p;
+    }
+    void Up() { game.upL(finger.x, finger.y); }
+    void TapNode(const eng::Node& n) {
+        Down(CentreOf(n));
+        Up();
+    }
+    // Puts the finger on the tray picture of step n (the colour bowl for the brush).
+    void Take(int n) { Down(CentreOf(*scene->trayTool(n))); }
+
+    // Where the finger must be for the step's tool to meet its target.
+    eng::Vec2 FingerOnTarget(int n) const {
+        if (n == kBowl) return kBowlTarget;
+        const haircolor::MixingTool* row = haircolor::FindMixingTool(n);
+        return row->target - row->probeOffset;
+    }
+    // Waits for step n, takes its tool and brings it to the target; the finger stays down.
+    void Deliver(int n) {
+        ASSERT_TRUE(WaitArmed(n)) << "step " << n << " was never armed";
+        Take(n);
+        ASSERT_EQ(State(n), kStepInHand) << "step " << n;
+        MoveTo(FingerOnTarget(n));
+        ASSERT_EQ(State(n), kStepDone) << "step " << n;
+    }
+
+    void OpenPopup() {
+        ASSERT_TRUE(WaitArmed(kTableBowl));
+        TapNode(*scene->tableBowl());
+        ASSERT_TRUE(WaitArmed(kColour, 5));
+    }
+    void PickColour(int colour) {
+        OpenPopup();
+        TapNode(*scene->popupBox(colour));
+        ASSERT_EQ(HairColorNo, colour);
+    }
+    // Steps 2 to 8, each tool let go at the bowl.
+    void Mix() {
+        for (int n = kBowl; n <= kMixer; ++n) {
+            Deliver(n);
+            Up();
+        }
+    }
+
+    // The finger where the brush's tip lies on rub marker k.
+    eng::Vec2 FingerOnMarker(int k) const { return scene->rubMarker(k)->position() - kBrushTip; }
+    // Rubs over marker k with small moves until its layer is full or the step ends; the moves made.
+    int RubLayer(int k, int cap = 200) {
+        const eng::Vec2 at = FingerOnMarker(k);
+        int moves = 0;
+        while (scene->colourLayer(k)->tag() != 1 && State(kDye) == kStepInHand && moves < cap) {
+            MoveTo(at + eng::Vec2{moves % 2 ? 1.0f : -1.0f, 0});
+            ++moves;
+        }
+        return moves;
+    }
+    void Dye() {
+        ASSERT_TRUE(WaitArmed(kDye));
+        Take(kDye);
+        for (int k = 1; k <= scene->colourLayerCount(); ++k) RubLayer(k);
+        Up();
+        ASSERT_EQ(State(kDye), kStepDone);
+    }
+
+    gametest::GameHost game;
+    HairColor* scene = nullptr;
+    eng::Vec2 finger;
+
+  private:
+    bool girl_;
+};
+
+}  // namespace haircolortest
