@@ -2,7 +2,6 @@
 
 #include "face/BoyFaceSpa.h"
 #include "face/BoyFacial.h"
-#include "face/DressupView.h"
 #include "face/GirlFaceSpa.h"
 #include "face/GirlFacial.h"
 #include "hair/BoyHairColor.h"
@@ -23,5 +22,4 @@ void RegisterAllLevelScenes() {
     RegisterSceneFactory("BoyHairColor", &BoyHairColor::createScene);
     RegisterSceneFactory("GirlHairColor", &GirlHairColor::createScene);
     RegisterSceneFactory("GirlHairStyle", &GirlHairStyle::createScene);
-    RegisterSceneFactory("DressupView", &DressupView::createScene);
 }
