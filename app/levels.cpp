@@ -2,10 +2,12 @@
 
 #include "face/BoyFaceSpa.h"
 #include "face/BoyFacial.h"
+#include "face/DressupView.h"
 #include "face/GirlFaceSpa.h"
 #include "face/GirlFacial.h"
 #include "hair/BoyHairColor.h"
 #include "hair/BoyHairSpa.h"
+#include "hair/BoyHairStyle.h"
 #include "hair/GirlHairColor.h"
 #include "hair/GirlHairSpa.h"
 #include "hair/GirlHairStyle.h"
@@ -22,4 +24,6 @@ void RegisterAllLevelScenes() {
     RegisterSceneFactory("BoyHairColor", &BoyHairColor::createScene);
     RegisterSceneFactory("GirlHairColor", &GirlHairColor::createScene);
     RegisterSceneFactory("GirlHairStyle", &GirlHairStyle::createScene);
+    RegisterSceneFactory("BoyHairStyle", &BoyHairStyle::createScene);
+    RegisterSceneFactory("DressupView", &DressupView::createScene);
 }
