@@ -1,0 +1,360 @@
+#include "hair/BoyHairStyle.h"
+
+#include "engine/strf.h"
+#include "hair/BoyHairStyleTable.h"
+#include "shell/GameState.h"
+
+using namespace eng;
+using namespace boyhairstyle;
+
+namespace {
+
+constexpr Vec2 kCharacterAt{377, 258};
+constexpr Vec2 kHairAt{228, 450};
+constexpr Vec2 kBeardAt{231, 261};
+constexpr Vec2 kCutLineAt{146, 459};
+constexpr Vec2 kArrowAt{395, 655};
+constexpr float kBelow = 500;  // pages 2 and 3 wait this far below their slots
+
+// Water drops 1 to 8 on the hair, in the character's space.
+const std::vector<Vec2> kDrops{{126, 443}, {156, 502}, {242, 531}, {306, 473},
+                               {222, 489}, {175, 456}, {270, 462}, {286, 521}};
+
+// The tools, by step: the tray picture where it is made, its page, the hand picture and how the hand
+// is held, the probe's offset from the finger, and the sound it loops while in hand.
+struct ToolRow {
+    const char* tray;
+    Vec2 madeAt;
+    int page;
+    const char* hand;
+    Vec2 anchor;
+    float rotation;
+    Vec2 probe;
+    const char* loop;
+    bool closesEyes;
+};
+const std::array<ToolRow, BoyHairStyle::kTools> kToolRows{{
+    {"Beard_Ptool1.png", {134, 252}, 1, "Beard_Utool1.png", {0.5f, 0.5f}, 0, {70, 100}, "SpraySfx.mp3", true},
+    {"HSpa_Ptool5.png",
+     {370, 209},
+     1,
+     "HSpa_Utool5.png",
+     {0.4f, 0.85f},
+     0,
+     {-150, 150},
+     "HairDryerSfx.mp3",
+     true},
+    {"HStyle_Ptool3.png", {642, 207}, 1, "HStyle_Utool3.png", {0.2f, 0.2f}, 0, {100, 100}, "", false},
+    {"HStyle_Ptool3.png", {124, -292}, 2, "HStyle_Utool4.png", {0.5f, 0.2f}, 0, {100, 100}, "", false},
+    {"Beard_PTool6.png",
+     {377, -311},
+     2,
+     "Beard_UTool6.png",
+     {0.5f, 0.3f},
+     0,
+     {0, 80},
+     "TrimmerSfx.mp3",
+     false},
+    {"Beard_BtmPTool5.png", {638, -310}, 2, "Beard_BtmUTool5.png", {0.5f, 0.3f}, -25, {20, 70}, "", false},
+    {"HStyle_Ptool7.png", {398, -270}, 3, "HStyle_Utool7.png", {0.5f, 0.5f}, 0, {0, 0}, "", false},
+}};
+
+// Step n's target area (steps 4 and 5 follow the comb pass counter instead).
+constexpr Vec2 kHairTarget{371, 718};
+constexpr Vec2 kScissorsTarget{361, 766};
+constexpr Vec2 kPowderTarget{384, 720};
+constexpr Vec2 kSixthPassTarget{389, 700};
+
+// The style pop-up: dim in 0.3 s, zoom in after 0.3 s, the pick armed 0.1 s after full size; no pick
+// sound, the burst inside the frame, the box pulsing 0.65 -> 0.55 -> 0.65.
+PopupStyle StylePopup() {
+    PopupStyle s;
+    s.armDelay = 0.1;
+    s.tapSound = false;
+    s.pulseScale = kBoxPulse;
+    s.pulseRest = kBoxScale;
+    s.pulseBack = 0.1;
+    s.burstInFrame = true;
+    return s;
+}
+
+constexpr int kTagSprayFrames = 7301;
+
+}  // namespace
+
+ScenePtr BoyHairStyle::createScene() {
+    return MakeScene<BoyHairStyle>("BoyHairStyle");
+}
+
+std::unique_ptr<BoyHairStyle> BoyHairStyle::create() {
+    return MakeLayer<BoyHairStyle>();
+}
+
+BoyHairStyle::BoyHairStyle() : ActivityScene("BoyHairStyle") {}
+
+// ---- layout ---------------------------------------------------------------------------------------
+
+void BoyHairStyle::Build() {
+    MakeBackground();
+    MakeWallClock();
+    MakeChairAndTable();
+    MakeHairAndFace();  // no breathing loop in this scene
+    MakeDimBackdrop();
+    MakeStylePopup();
+    arrow_ = Pic(this, "HStyle_Arrow.png", kArrowAt, 0);
+    arrow_->setVisible(false);
+    MakeTools();
+    MakeProgressPanel();
+
+    DoEyeblink();
+
+    SetPickUpOrder({kStylePick, 1, 2, 3, 4, 5, 6, 7, kCombTap});
+    SetMoveOrder({1, 2, 3, 4, 5, 6, 7});
+
+    After(1, [this] { OpenPopup(kStylePick, StylePopup()); });
+}
+
+void BoyHairStyle::MakeHairAndFace() {
+    MakeCharacter(Who::Boy, kCharacterAt);
+    Sprite* body = ch_.body;
+    // Under the old hair: the overlay the trimmer uncovers, and the style hair the comb uncovers.
+    overlay_ = Pic(body, "HStyle_BoyHairS11_6.png", kHairAt, 1);
+    overlay_->setOpacity(0);
+    styleHair_ = Pic(body, "Cmn_BoyHair1.png", kHairAt, 1);
+    body->reorderChild(ch_.hair, 1);
+    body->reorderChild(ch_.beard, 1);
+    if (BeardStyleNo == 10)
+        ch_.beard->setVisible(false);  // the clean shave
+    else if (BeardStyleNo >= 1 && BeardStyleNo <= 9)
+        ch_.beard->setTexture(strf("BeardS_shape%d.png", BeardStyleNo));
+    MakeWaterDrops(body, kDrops);
+    cutLine_ = Pic(body, "HStyle_Line2.png", kCutLineAt, 1);
+    cutLine_->setVisible(false);
+}
+
+void BoyHairStyle::MakeStylePopup() {
+    MakeChoicePopup({kStyleBoxes.begin(), kStyleBoxes.end()}, kBoxScale);
+    for (int i = 1; i <= kStyles; ++i) Pic(popupBox(i), StyleIcon(i), kIconAt, 0, kIconScale);
+}
+
+void BoyHairStyle::MakeTools() {
+    for (int k = 1; k <= kTools; ++k) {
+        const ToolRow& row = kToolRows[k - 1];
+        Tool& t = tools_[k];
+        t.tray = Pic(this, row.tray, row.madeAt, 1);
+        t.home = row.page == 1 ? row.madeAt : Vec2{row.madeAt.x, row.madeAt.y + kBelow};
+        t.hand = Pic(this, row.hand, kParked, 1);
+        t.hand->setAnchorPoint(row.anchor);
+        t.hand->setRotation(row.rotation);
+        t.probeOffset = row.probe;
+        t.loopSound = row.loop;
+        t.closesEyes = row.closesEyes;
+    }
+    auto* spray = tools_[kSpray].hand->addChild(ParticleEffect::create("WaterSpray.plist"), -1);
+    spray->setPosition({113, 206});
+    spray->stopSystem();
+    tools_[kSpray].particles = spray;  // runs while the spray is in hand
+    trimmerFx_ = tools_[kTrimmer].hand->addChild(ParticleEffect::create("HairCutPar.plist"), 0);
+    trimmerFx_->setPosition({30, 166});
+    trimmerFx_->stopSystem();  // runs only while the trimmer is on the cut line
+}
+
+// ---- arming ------------------------------------------------------------------------------------------
+
+void BoyHairStyle::ShowIndication(int n) {
+    const Vec2 from = n >= 1 && n <= kTools ? tools_[n].tray->position() : Vec2{};
+    switch (n) {
+        case 1:
+            PlaceTarget(kHairTarget);
+            DragHint(from, target_->position());
+            break;
+        case 2:
+        case 3:
+            PlaceTarget(kHairTarget, 5, 4);
+            DragHint(from, target_->position());
+            break;
+        case 4:
+            if (combPass_ == 6)
+                PlaceTarget(kSixthPassTarget);
+            else if (combPass_ == 0 || combPass_ == 1)
+                PlaceTarget(CutLineSpot());
+            else
+                PlaceTarget(arrow_->position());
+            DragHint(from, target_->position());
+            break;
+        case 5:
+            PlaceTarget(CutLineSpot());
+            DragHint(from, target_->position());
+            break;
+        case 6:
+            PlaceTarget(kScissorsTarget);
+            DragHint(from, target_->position());
+            break;
+        case 7:
+            PlaceTarget(kPowderTarget);
+            DragHint(from, target_->position());
+            break;
+        case kCombTap:
+            TapHint(tools_[kSecondComb].hand->position());
+            break;
+        default:
+            break;  // any other step is only armed
+    }
+    Arm(n);
+}
+
+// ---- pick-up -------------------------------------------------------------------------------------------
+
+bool BoyHairStyle::PickUp(int n, Vec2 p) {
+    if (n == kStylePick) {
+        const int box = PopupBoxAt(p);
+        if (box == 0) return false;
+        PickStyle(box);
+        return true;
+    }
+    if (n == kCombTap) return TapParkedComb(p);
+    if (n < 1 || n > kTools) return false;
+    Tool& t = tools_[n];
+    if (!Hit(t.tray, p)) return false;
+    TakeTool(n, t, p);
+    if (n == kSpray)
+        t.hand->runAction(
+            Tagged(RepeatForever(Animate({"Beard_Utool1_1.png", "Beard_Utool1.png"}, 0.2)), kTagSprayFrames));
+    return true;
+}
+
+// Step 31: the picked style goes under the old hair at once; the spray is armed once the pop-up is
+// gone, with the progress panel coming in.
+void BoyHairStyle::PickStyle(int box) {
+    PickPopupBox(kStylePick, box, StylePopup(), [this] {
+        After(0.5, [this] { PanelIn(); });
+        After(1.1, [this] { ShowIndication(1); });
+    });
+    HairStyleNo = box;
+    styleHair_->setTexture(StyleHairPicture(box));
+}
+
+// ---- moves ------------------------------------------------------------------------------------------------
+
+void BoyHairStyle::Move(int n, Vec2 p) {
+    if (n < 1 || n > kTools) return;
+    FollowFinger(tools_[n], p);
+    switch (n) {
+        case kSpray:
+            MoveSpray();
+            break;
+        case kDryer:
+            MoveDryer();
+            break;
+        case kComb:
+            MoveComb();
+            break;
+        case kSecondComb:
+            MoveSecondComb();
+            break;
+        case kTrimmer:
+            MoveTrimmer();
+            break;
+        case kScissors:
+            MoveScissors();
+            break;
+        case kPowder:
+            MovePowder();
+            break;
+        default:
+            break;
+    }
+}
+
+void BoyHairStyle::StopSprayFrames() {
+    Sprite* hand = tools_[kSpray].hand;
+    hand->stopActionByTag(kTagSprayFrames);
+    hand->setTexture("Beard_Utool1.png");
+}
+
+// Step 1: a move on the hair counts; a water drop shows at every tenth, eight at most; 100 end it.
+void BoyHairStyle::MoveSpray() {
+    if (!Meets(probe_, target_)) return;
+    ++stepCount_;
+    SetProgress(float(stepCount_));
+    if (stepCount_ % 10 == 0 && dropCounter_ <= 7) waterDrop(++dropCounter_)->setVisible(true);
+    if (stepCount_ < 100) return;
+    Tool& t = tools_[kSpray];
+    StopSprayFrames();
+    FinishTool(kSpray, t);
+    dropCounter_ = 0;
+    Burst(target_->position());
+    PanelOut();
+    GoHome(t, [this] {
+        After(0.5, [this] { PanelIn(); });
+        After(1.1, [this] { ShowIndication(2); });
+    });
+}
+
+// Step 2: the dryer takes the drops away in the order they came, one every tenth move.
+void BoyHairStyle::MoveDryer() {
+    if (!Meets(probe_, target_)) return;
+    ++stepCount_;
+    SetProgress(float(stepCount_));
+    if (stepCount_ % 10 == 0 && dropCounter_ <= 7) waterDrop(++dropCounter_)->setVisible(false);
+    if (stepCount_ < 100) return;
+    Tool& t = tools_[kDryer];
+    FinishTool(kDryer, t);
+    dropCounter_ = 0;
+    target_->setScale(3);
+    Burst(target_->position());
+    PanelOut();
+    GoHome(t, [this] {
+        After(0.5, [this] { PanelIn(); });
+        After(1.1, [this] { ShowIndication(3); });
+    });
+}
+
+// Step 3: the comb fades the old hair 2 a move until the picked style shows.
+void BoyHairStyle::MoveComb() {
+    if (!Meets(probe_, target_)) return;
+    StartRubSound("CombHair.mp3");  // it plays on off the hair until the comb is done or let go
+    Sprite* old = ch_.hair;
+    if (old->opacity() > 10) {
+        old->setOpacity(old->opacity() - 2);
+        AddProgress(0.8f);
+        return;
+    }
+    old->setOpacity(0);
+    Tool& t = tools_[kComb];
+    FinishTool(kComb, t);
+    Burst(target_->position());
+    PanelOut();
+    GoHome(t, [this] { AfterComb(); });
+}
+
+// Page 1 sinks; style 11 raises page 2 for its cut, every other style ends here.
+void BoyHairStyle::AfterComb() {
+    SinkPage({tools_[kSpray].tray, tools_[kDryer].tray, tools_[kComb].tray}, 1);
+    if (HairStyleNo != kCutStyle) {
+        After(2, [this] { Celebrate(); });
+        return;
+    }
+    RisePage({tools_[kSecondComb].tray, tools_[kTrimmer].tray, tools_[kScissors].tray}, 1.5, 0, [this] {
+        cutLine_->setVisible(true);
+        After(0.2, [this] {
+            combPass_ = 0;
+            ShowIndication(kSecondComb);
+        });
+    });
+}
+
+// ---- early release
+// ----------------------------------------------------------------------------------------------
+
+void BoyHairStyle::Release(int n) {
+    if (n < 1 || n > kTools) return;
+    Tool& t = tools_[n];
+    if (n == kSpray) StopSprayFrames();
+    if (n == kTrimmer) {
+        trimmerOn_ = false;
+        trimmerFx_->stopSystem();
+    }
+    // The counts, the faded hair and the bar stay; the next take goes on from there.
+    ReleaseTool(n, t, t.closesEyes);
+}
