@@ -1,5 +1,6 @@
 #include "app/levels.h"
 
+#include "face/BoyBeardStyle.h"
 #include "face/BoyFaceSpa.h"
 #include "face/BoyFacial.h"
 #include "face/DressupView.h"
@@ -18,6 +19,7 @@ void RegisterAllLevelScenes() {
     RegisterSceneFactory("BoyFacial", &BoyFacial::createScene);
     RegisterSceneFactory("GirlFacial", &GirlFacial::createScene);
     RegisterSceneFactory("BoyFaceSpa", &BoyFaceSpa::createScene);
+    RegisterSceneFactory("BoyBeardStyle", &BoyBeardStyle::createScene);
     RegisterSceneFactory("GirlFaceSpa", &GirlFaceSpa::createScene);
     RegisterSceneFactory("BoyHairSpa", &BoyHairSpa::createScene);
     RegisterSceneFactory("GirlHairSpa", &GirlHairSpa::createScene);
