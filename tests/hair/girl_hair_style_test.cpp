@@ -67,6 +67,14 @@ class GirlHairStyleRun {
         return n;
     }
 
+    int LoopsPlaying() {
+        int n = 0;
+        for (const auto& [id, sound] : gh.audio().sounds())
+            n += sound.loop && sound.state == eng::RecordingAudio::State::Playing &&
+                 sound.file != "BGMUSIC.mp3";
+        return n;
+    }
+
     void Down(Vec2 p) { gh.downL(p.x, p.y); }
     void Move(Vec2 p) { gh.moveL(p.x, p.y); }
     void Up(Vec2 p) { gh.upL(p.x, p.y); }
@@ -201,13 +209,15 @@ TEST_P(EveryStyle, ThePickShowsOnlyAfterTheFinalCombInThePickedColour) {
     const int style = GetParam();
     const int colour = (style - 1) % 5 + 1;
     GirlHairStyleRun run(colour);
-    EXPECT_EQ(PictureOf(run.hs->character().hair), ghs::StartHair(colour));
+    EXPECT_EQ(PictureOf(run.hs->character().hair), "GHStyle_CCSetHair" + std::to_string(colour) + ".png");
+    EXPECT_EQ(PictureOf(run.hs->hairOverlay()), "GHColor_Scateredhair" + std::to_string(colour) + ".png");
     run.PlayUpToFinalComb(style);
     EXPECT_EQ(HairStyleNo, style);
-    EXPECT_EQ(PictureOf(run.hs->character().hair), ghs::CurlyHair(colour));
+    EXPECT_EQ(PictureOf(run.hs->character().hair), "GHStyle_CurlyHairC" + std::to_string(colour) + ".png");
 
     run.FinalComb(100);
-    EXPECT_EQ(PictureOf(run.hs->character().hair), ghs::FinalHair(style, colour));
+    EXPECT_EQ(PictureOf(run.hs->character().hair),
+              "GHStyle_SetH" + std::to_string(style) + "C" + std::to_string(colour) + ".png");
     Sprite* back = run.hs->character().backHair;
     const bool withBack = style == 2 || style == 3;
     EXPECT_EQ(back->isVisible(), withBack);
@@ -370,7 +380,8 @@ TEST(GirlHairStyle, EachSweepPosesTheCombAndGivesTheHairItsStage) {
         EXPECT_EQ(run.State(3), kStepDone);
         run.Up(run.Target());
         run.gh.advance(2.1);  // the longest sweep is 2 s
-        EXPECT_EQ(PictureOf(run.hs->character().hair), ghs::StepHair(5, row.hairStage));
+        EXPECT_EQ(PictureOf(run.hs->character().hair),
+                  "GHStyle_C5Step" + std::to_string(row.hairStage) + ".png");
         EXPECT_EQ(PictureOf(run.hs->character().backHair), row.backHair);
         const bool extra = *row.extraBackHair != '\0';
         EXPECT_EQ(run.hs->extraBackHair()->isVisible(), extra);
@@ -462,6 +473,67 @@ TEST(GirlHairStyle, OnlyTheNextPieceCanBeTakenAndADroppedPieceFliesBack) {
     run.gh.advance(1.1);
     EXPECT_EQ(run.hs->combSubStep(), 5);
     EXPECT_AT(run.hs->sideTray()->position(), 1100, 395);
+}
+
+// ---- released early ----------------------------------------------------------------------------------
+
+TEST(GirlHairStyle, EveryToolLetGoFliesHomeKeepsItsProgressAndIsArmedAgain) {
+    GirlHairStyleRun run;
+    auto letGoAndRetake = [&](int n) {
+        EXPECT_EQ(run.State(n), kStepReleased) << n;
+        EXPECT_EQ(run.LoopsPlaying(), 0) << n;
+        EXPECT_FALSE(run.hs->rubSoundOn()) << n;
+        if (n == 2) {
+            EXPECT_FALSE(run.hs->character().closedEyes->isVisible());  // the blink starts again open
+        }
+        ASSERT_TRUE(run.WaitArmed(n, 0.6)) << n;
+        EXPECT_EQ(run.hs->tool(n).hand->position().x, 100000) << n;
+        EXPECT_TRUE(run.hs->tool(n).tray->isVisible()) << n;
+        EXPECT_EQ(run.Hints(), 1) << n;
+    };
+    run.PickStyle(1);
+    ASSERT_TRUE(run.WaitArmed(1));
+    run.Spray(63);
+    ASSERT_TRUE(run.WaitArmed(2));
+    run.Dry(40);
+    EXPECT_EQ(run.LoopsPlaying(), 0);
+    letGoAndRetake(2);
+    EXPECT_EQ(run.hs->hairOverlay()->opacity(), 160);
+    EXPECT_NEAR(run.Bar(), 64, 0.01);
+    run.Dry(23);
+    ASSERT_TRUE(run.WaitArmed(3));
+
+    run.CombFrizz(20);
+    letGoAndRetake(3);
+    EXPECT_EQ(run.hs->hairOverlay()->opacity(), 168);
+    run.CombFrizz(41);
+    EXPECT_EQ(run.State(3), kStepDone);
+    run.DropComb();
+    run.PlaceSeries();
+    run.DropComb();
+    run.DropComb();
+    run.PlaceSeries();
+    run.DropComb();
+
+    // The curler and its cover go home together.
+    ASSERT_TRUE(run.WaitArmed(4));
+    run.Down(run.hs->tool(4).tray->position());
+    EXPECT_FALSE(run.hs->tool(4).tray->isVisible());
+    EXPECT_AT(run.hs->curlerCover()->position(), 388, 193);
+    run.Move({300, 300});
+    run.Up({300, 300});
+    letGoAndRetake(4);
+    EXPECT_EQ(run.hs->curlerCover()->position().x, 100000);
+    run.Curl();
+    run.Pull(100);
+    run.Pull(100);
+
+    run.FinalComb(57);
+    letGoAndRetake(5);
+    EXPECT_EQ(run.hs->stepCount(), 57);
+    EXPECT_EQ(run.Bar(), 57);
+    run.FinalComb(43);
+    EXPECT_EQ(run.State(5), kStepDone);
 }
 
 // ---- the curler ---------------------------------------------------------------------------------------
