@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/node.h"
@@ -35,6 +36,10 @@ constexpr eng::Vec2 kBowlTarget{383, 380};
 constexpr eng::Vec2 kDyeTarget{385, 735};
 constexpr eng::Vec2 kBrushTip{-60, 100};  // the probe from the finger while the brush is in hand
 
+inline bool Stopped(gametest::GameHost& game, int id) {
+    return game.audio().state(id) == eng::RecordingAudio::State::Stopped;
+}
+
 inline std::string PictureOf(const eng::Node* n) {
     auto* s = dynamic_cast<const eng::Sprite*>(n);
     return s ? s->file() : std::string();
@@ -54,7 +59,8 @@ inline void EnsureHairSpa(const std::string& name) {
 class HairColorRun {
   public:
     // Opens the scene as the run leaves it: CHARNO, LEVEL and the earlier activities' choices set.
-    explicit HairColorRun(bool girl, int hairStyle = 1, int beardStyle = 0) : girl_(girl) {
+    explicit HairColorRun(bool girl, int hairStyle = 1, int beardStyle = 0)
+        : own_(std::make_unique<gametest::GameHost>()), game(*own_), girl_(girl) {
         EnsureHairSpa(girl ? "GirlHairSpa" : "BoyHairSpa");
         CHARNO = girl ? 2 : 1;
         HairStyleNo = hairStyle;
@@ -63,6 +69,9 @@ class HairColorRun {
         LEVEL = girl ? 5 : 6;
         scene = dynamic_cast<HairColor*>(game.layer());
     }
+    // The hair colour that already runs in a game (opened by the loading screen).
+    explicit HairColorRun(gametest::GameHost& running)
+        : game(running), scene(dynamic_cast<HairColor*>(running.layer())), girl_(CHARNO == 2) {}
 
     bool girl() const { return girl_; }
     const char* spaName() const { return girl_ ? "GirlHairSpa" : "BoyHairSpa"; }
@@ -145,7 +154,11 @@ class HairColorRun {
         ASSERT_EQ(State(kDye), kStepDone);
     }
 
-    gametest::GameHost game;
+  private:
+    std::unique_ptr<gametest::GameHost> own_;  // none when the run plays in a game already running
+
+  public:
+    gametest::GameHost& game;
     HairColor* scene = nullptr;
     eng::Vec2 finger;
 
