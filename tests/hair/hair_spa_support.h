@@ -30,6 +30,12 @@ inline std::string VisitName(const Visit& v) {
     return std::string(v.girl ? "Girl" : "Boy") + (v.colourWash ? "ColourWash" : "FirstVisit");
 }
 
+// Points on the breathing character move by a pixel or two between a reading and a check.
+inline void ExpectNear(Vec2 a, Vec2 b, float tolerance = 3) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+}
+
 class HairSpaPlay {
   public:
     bool girl = false;
@@ -70,6 +76,22 @@ class HairSpaPlay {
     void MoveTimes(Vec2 p, int times) {
         for (int i = 0; i < times; ++i) Move(p + Vec2{float(i % 2), 0});
     }
+
+    // The hint's end point: where a drag hint arrives, where a tap hint pulses. Called just after an
+    // arming; the drag hint rests at its end from 0.8 s to 1.1 s of each pass.
+    Vec2 HintEnd() {
+        gh.advance(0.82);
+        Node* hint = gh.findByTag(101, spa);
+        return hint ? hint->position() : kParked;
+    }
+    bool HasHint() const { return gh.findByTag(101, spa) != nullptr; }
+    // Completion bursts played since the audio record was last cleared.
+    int Bursts() {
+        int n = 0;
+        for (const std::string& f : gh.played()) n += f.rfind("EventCompleteSFX", 0) == 0;
+        return n;
+    }
+    bool LoopStopped() { return gh.audio().state(spa->loopSoundId()) == eng::RecordingAudio::State::Stopped; }
 
     // ---- wash steps ---------------------------------------------------------------------------
     // Bottle to the head, then a tap on it for each pour, each once it is armed again.
