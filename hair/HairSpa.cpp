@@ -23,8 +23,10 @@ constexpr Vec2 kCombBelow{654, -299}, kRollersBelow{210, -294}, kGirlSerumBelow{
 
 constexpr std::array<Vec2, 2> kGelBlobs{{{201, 473}, {275, 489}}};
 constexpr std::array<Vec2, 2> kGelMarkers{{{360, 680}, {437, 697}}};
-constexpr std::array<Vec2, 6> kTowelMarkers{{{341, 682}, {302, 591}, {304, 453}, {456, 690}, {473, 560}, {466, 438}}};
-constexpr std::array<Vec2, 6> kRollerSpots{{{298, 631}, {280, 546}, {271, 460}, {470, 636}, {488, 544}, {485, 461}}};
+constexpr std::array<Vec2, 6> kTowelMarkers{
+    {{341, 682}, {302, 591}, {304, 453}, {456, 690}, {473, 560}, {466, 438}}};
+constexpr std::array<Vec2, 6> kRollerSpots{
+    {{298, 631}, {280, 546}, {271, 460}, {470, 636}, {488, 544}, {485, 461}}};
 
 }  // namespace
 
@@ -161,7 +163,8 @@ void HairSpa::MakeBlobsAndBubbles() {
     for (int i = 0; i < 3; ++i)
         shampooBlobs_.push_back(Pic(body, strf("HSpa_HSmp%d.png", i + 1), look_.shampooBlobs[i], 0, 0));
     for (int i = 0; i < 2; ++i)
-        conditionerBlobs_.push_back(Pic(body, strf("HSpa_Cond%d.png", i + 1), look_.conditionerBlobs[i], 0, 0));
+        conditionerBlobs_.push_back(
+            Pic(body, strf("HSpa_Cond%d.png", i + 1), look_.conditionerBlobs[i], 0, 0));
     for (int i = 0; i < 2; ++i)
         serumBlobs_.push_back(Pic(body, strf("HSpa_Syrum%d.png", i + 1), look_.serumBlobs[i], 0, 0));
     if (girl()) {
@@ -246,11 +249,28 @@ void HairSpa::MakeHandTools() {
     dryer_.home = dryer_.tray->position() + Vec2{0, 500};
     serum_.home = look_.serumTraySlot;
 
-    shampooSteps_ = {1, 31, &shampoo_, {look_.shampooPours.begin(), look_.shampooPours.end()}, -65,
-                     "HSpa_Utool1_1.png", "HSpa_HSmpDrop.png", {-132, 16}, shampooBlobs_, false};
-    conditionerSteps_ = {3, 33, &conditioner_, {look_.conditionerPours.begin(), look_.conditionerPours.end()},
-                         65, "HSpa_Utool3_1.png", "HSpa_CondDrop.png", {125, 12}, conditionerBlobs_, false};
-    serumSteps_ = {serumStep(), 35, &serum_, {look_.serumPours.begin(), look_.serumPours.end()}, -65, "", "", {},
+    shampooSteps_ = {1,
+                     31,
+                     &shampoo_,
+                     {look_.shampooPours.begin(), look_.shampooPours.end()},
+                     -65,
+                     "HSpa_Utool1_1.png",
+                     "HSpa_HSmpDrop.png",
+                     {-132, 16},
+                     shampooBlobs_,
+                     false};
+    conditionerSteps_ = {3,
+                         33,
+                         &conditioner_,
+                         {look_.conditionerPours.begin(), look_.conditionerPours.end()},
+                         65,
+                         "HSpa_Utool3_1.png",
+                         "HSpa_CondDrop.png",
+                         {125, 12},
+                         conditionerBlobs_,
+                         false};
+    serumSteps_ = {serumStep(), 35,  &serum_, {look_.serumPours.begin(), look_.serumPours.end()},
+                   -65,         "",  "",      {},
                    serumBlobs_, true};
 }
 
@@ -584,9 +604,10 @@ void HairSpa::Lather(Vec2 p) {
         ClearHint();
         s->setOpacity(255);
         s->setScale(0);
-        s->runAction(Sequence({ScaleTo(0.3, 1), Call([s] {
-                                   s->runAction(RepeatForever(Sequence({ScaleTo(0.4, 0.95f), ScaleTo(0.4, 1)})));
-                               })}));
+        s->runAction(
+            Sequence({ScaleTo(0.3, 1), Call([s] {
+                          s->runAction(RepeatForever(Sequence({ScaleTo(0.4, 0.95f), ScaleTo(0.4, 1)})));
+                      })}));
         if (++stepCount_ == bubbleCount()) {
             LatherDone();
             return;

@@ -27,7 +27,7 @@ struct HairSpaLook {
     std::array<eng::Vec2, 3> shampooPours;  // the bottle first moves to pour spot 1
     std::array<eng::Vec2, 2> conditionerPours;
     std::array<eng::Vec2, 2> serumPours;
-    eng::Vec2 serumTarget;   // where the serum bottle is brought
+    eng::Vec2 serumTarget;    // where the serum bottle is brought
     eng::Vec2 serumTraySlot;  // the serum tray tool once risen
 };
 

@@ -1,8 +1,7 @@
 // The chair setting of the hair spa: towel and dryer for both; then the boy's hot cap and serum (gel
 // in the colour-wash visit), or the girl's comb, rollers, hot cap, curls and serum.
-#include "hair/HairSpa.h"
-
 #include "engine/strf.h"
+#include "hair/HairSpa.h"
 #include "shell/GameState.h"
 
 using namespace eng;
@@ -111,10 +110,13 @@ bool HairSpa::TapCap(Vec2 p) {
     stepCount_ = 0;
     capSwitch_->setTexture("HSpa_HotCapOff.png");
     steam_->stopSystem();
-    auto out = [] { return Sequence({Delay(0.5), MoveBy(0.8, {0, 200}), Delay(0.2), MoveBy(0.5, {-550, 0})}); };
+    auto out = [] {
+        return Sequence({Delay(0.5), MoveBy(0.8, {0, 200}), Delay(0.2), MoveBy(0.5, {-550, 0})});
+    };
     capBack_->runAction(out());
     const int next = girl() ? 39 : 6;
-    capFront_->runAction(Sequence({out(), Call([this, next] { After(0.2, [this, next] { ShowIndication(next); }); })}));
+    capFront_->runAction(
+        Sequence({out(), Call([this, next] { After(0.2, [this, next] { ShowIndication(next); }); })}));
     return true;
 }
 

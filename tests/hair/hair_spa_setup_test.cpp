@@ -124,8 +124,8 @@ TEST(HairSpaSetUp, GirlsDyeLayerInEachVisitAndSetting) {
         HairColorNo = 3;
         p.Open(true, c.setting);
         HairSpa* s = p.spa;
-        const std::string where = std::string(c.wash ? "colour wash" : "first visit") + " setting " +
-                                  std::to_string(c.setting);
+        const std::string where =
+            std::string(c.wash ? "colour wash" : "first visit") + " setting " + std::to_string(c.setting);
         EXPECT_EQ(s->character().hair->file(), c.hair) << where;
         EXPECT_EQ(s->hairOverlay()->file(), c.overlay) << where;
         EXPECT_EQ(s->hairOverlay()->opacity(), 0) << where;

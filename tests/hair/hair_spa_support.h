@@ -68,7 +68,9 @@ class HairSpaPlay {
         gh.step();  // touches reach the frame after the arming
         return ok;
     }
-    void WaitArmed(int n, double timeout = 30) { ASSERT_TRUE(WaitFor(n, kStepArmed, timeout)) << "step " << n; }
+    void WaitArmed(int n, double timeout = 30) {
+        ASSERT_TRUE(WaitFor(n, kStepArmed, timeout)) << "step " << n;
+    }
     void Down(Vec2 p) { gh.downL(p.x, p.y); }
     void Move(Vec2 p) { gh.moveL(p.x, p.y); }
     void Up(Vec2 p) { gh.upL(p.x, p.y); }
@@ -141,7 +143,8 @@ class HairSpaPlay {
     // After the second rinse: waits for the new instance in the chair and attaches to it.
     void WaitForChair() {
         HairSpa* wash = spa;
-        ASSERT_TRUE(gh.runUntil([&] { return gh.layer() != wash && dynamic_cast<HairSpa*>(gh.layer()); }, 10));
+        ASSERT_TRUE(
+            gh.runUntil([&] { return gh.layer() != wash && dynamic_cast<HairSpa*>(gh.layer()); }, 10));
         Attach();
     }
 

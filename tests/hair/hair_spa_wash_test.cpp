@@ -89,8 +89,9 @@ TEST_P(HairSpaWashTest, ShampooPoursThreeTimesAndConditionerTwiceAtTheirSpots) {
     EXPECT_EQ(spa->doneTick(3)->scale(), 0);
     PlayLather();
     PlayRinse();
-    PourChecked({3, 33, spa->conditioner(), conditionerSpots, 65, "HSpa_Utool3_1.png", "HSpa_CondDrop.png", 3},
-                spa, &HairSpa::conditionerBlob);
+    PourChecked(
+        {3, 33, spa->conditioner(), conditionerSpots, 65, "HSpa_Utool3_1.png", "HSpa_CondDrop.png", 3}, spa,
+        &HairSpa::conditionerBlob);
 }
 
 TEST_P(HairSpaWashTest, LatherShowsEachSpotOnceAndALiftReArmsTheRubATenthLater) {
