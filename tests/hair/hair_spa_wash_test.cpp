@@ -181,6 +181,25 @@ TEST_P(HairSpaWashTest, RinseCountsShowingSpotsAndFillsTheBasinOnlyOnTheFirstPas
     EXPECT_EQ(spa->basinWater()->opacity(), girl ? 255 : 248);
 }
 
+// A child who follows the rinse hint, bringing the water to the spot it points at and lifting,
+// rinses every spot: each new arming points at a spot still showing.
+TEST_P(HairSpaWashTest, RinseIsDoneByFollowingItsHintSpotBySpot) {
+    PlayShampoo();
+    PlayLather();
+    int takes = 0;
+    while (State(2) != kStepDone && takes < spa->bubbleCount()) {
+        WaitArmed(2, 2);
+        const Vec2 spot = HintEnd();
+        ASSERT_NE(spot, kParked);
+        Down(spa->shower().tray->position());
+        Move(spot - kShowerTip);
+        Up(spot - kShowerTip);
+        ++takes;
+    }
+    EXPECT_EQ(State(2), kStepDone);
+    EXPECT_LE(takes, spa->bubbleCount());
+}
+
 TEST_P(HairSpaWashTest, ToolsReleasedEarlyGoHomeAndTheirStepIsArmedOnArrival) {
     struct Row {
         int step;
