@@ -1,5 +1,6 @@
 #include "face/BoyBeardStyle.h"
 
+#include "engine/stage.h"
 #include "engine/strf.h"
 #include "shell/GameState.h"
 
@@ -92,8 +93,7 @@ void BoyBeardStyle::MakeBoy() {
     shape_ = Pic(b, "BeardS_shape1.png", {231, 261}, 1);
     ch_.beard = Pic(b, "Cmn_BoyBeard0.png", {231, 261}, 1);  // over the shape
 
-    MakeWaterDrops(b, {kBeardCharDrops.begin(), kBeardCharDrops.end()});
-    for (int i = 1; i <= 8; ++i) charDrops_[i] = waterDrop(i);
+    MakeCharDrops();
 
     for (int i = 1; i <= kFoamSpots; ++i) {
         foam_[i] = Pic(b, "Beard_Foam.png", kParked, 1);
@@ -107,6 +107,31 @@ void BoyBeardStyle::MakeBoy() {
     blobs_[2] = Pic(b, "Beard_Fgel.png", kBeardFaceBlobs[1], 0, 0);
     cream_ = Pic(b, "Beard_HCream.png", {228, 364}, 1);
     cream_->setOpacity(0);
+}
+
+// The character drops twinkle as the frame's water drops do (the same draws, in set-up order), but
+// their loop is the scene's own: it restarts when the drops move to the clean-shave points, since a
+// drop moved while its twinkle's slide runs would be put back at the old point when the slide ends.
+void BoyBeardStyle::MakeCharDrops() {
+    for (int k = 1; k <= 8; ++k) {
+        Sprite* d = Pic(ch_.body, "Facial_BtmUTool3_1.png", kBeardCharDrops[k - 1], 1);
+        d->setOpacity(0);
+        d->setVisible(false);
+        const double r1 = eng::random().real01();
+        const double r2 = eng::random().real01();
+        twinkleDraws_[k] = {r1, r2};
+        charDrops_[k] = d;
+        Twinkle(k);
+    }
+}
+
+void BoyBeardStyle::Twinkle(int k) {
+    Sprite* d = charDrops_[k];
+    const auto [r1, r2] = twinkleDraws_[k];
+    auto flash = Spawn({MoveBy(0.5, {0, -10}), Sequence({Delay(0.4), FadeOut(0.1)})});
+    auto twinkle = Sequence({Delay(k * (0.2 + 0.3 * r1)), Call([d] { d->setOpacity(255); }), flash,
+                             MoveBy(0, {0, 10}), Delay(0.1 + 0.1 * r2)});
+    d->runAction(Repeat(twinkle, kRepeatEndless));
 }
 
 void BoyBeardStyle::MakeStylePopup() {
@@ -642,7 +667,13 @@ void BoyBeardStyle::RubFaceGel(Vec2 p) {
 // After the scissors: the drops and foam spots take their shaving points, and spray, foam and razor
 // rise in place of the towel and scissors.
 void BoyBeardStyle::EnterCleanShave() {
-    for (int i = 1; i <= 8; ++i) charDrops_[i]->setPosition(kShaveCharDrops[i - 1]);
+    for (int k = 1; k <= 8; ++k) {
+        Sprite* d = charDrops_[k];
+        d->stopAllActions();
+        d->setOpacity(0);
+        d->setPosition(kShaveCharDrops[k - 1]);
+        Twinkle(k);
+    }
     for (int i = 1; i <= kFoamSpots; ++i) Park(foam_[i]);
     for (int i = 1; i <= kShaveFoam; ++i) foam_[i]->setPosition(kShaveFoamSpots[i - 1]);
     SinkPage(Trays({4, 5}), 1);
