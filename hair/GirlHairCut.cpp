@@ -1,0 +1,529 @@
+#include "hair/GirlHairCut.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "hair/GirlHairCutTable.h"
+
+using namespace eng;
+using namespace haircut;
+
+namespace {
+
+constexpr int kTagFrames = 7111;  // the spray's and the scissors' frame animations
+
+void AddOpacity(Sprite* s, int delta) {
+    s->setOpacity(std::clamp(s->opacity() + delta, 0, 255));
+}
+
+Vec2 Below(Vec2 slot) {
+    return {slot.x, slot.y - kBelow};
+}
+
+}  // namespace
+
+eng::ScenePtr GirlHairCut::createScene() {
+    return MakeScene<GirlHairCut>("GirlHairCut");
+}
+
+std::unique_ptr<GirlHairCut> GirlHairCut::create() {
+    return MakeLayer<GirlHairCut>();
+}
+
+GirlHairCut::GirlHairCut() : ActivityScene("GirlHairCut") {}
+
+// ---- layout ---------------------------------------------------------------------------------------
+
+void GirlHairCut::Build() {
+    for (int i = 1; i <= kMarkers; ++i) PlaceMarker(i, i <= 6 ? kHairRegions[i - 1] : kParked, kMarkerScale);
+    MakeBackground();
+    MakeWallClock();
+    MakeChairAndTable();
+    MakeGirl();
+    cutLine_ = Pic(this, "GHairCut_HLine.png", kCutLineAt, 0);
+    cutLine_->setVisible(false);
+    MakeTools();
+    MakeProgressPanel();
+
+    DoEyeblink();
+    StartBreathing();
+
+    SetPickUpOrder({1, 2, 3, 4, 31, 5, 6, 7, 32});
+    SetMoveOrder({1, 2, 3, 4, 31, 5, 6});
+    SetFingerSteps({33});
+
+    After(0.5, [this] { PanelIn(); });
+    After(1.1, [this] { ShowIndication(1); });
+}
+
+void GirlHairCut::MakeGirl() {
+    ch_ = {};
+    ch_.body = Pic(this, "Cmn_GirlChar.png", kCharacterAt);
+    ch_.body->setAnchorPoint({0.5f, 0.05f});
+    Sprite* g = ch_.body;
+    ch_.whites = PicCentred(g, "Cmn_GirlWE.png", -1);
+    ch_.eyeballs = Pic(g, "Cmn_GirlEyeball.png", {213, 398}, -1);
+    ch_.eyeLine = Pic(g, "Cmn_GirlEline.png", {213, 399});
+    ch_.eyelashes = Pic(g, "Cmn_GirlEyelash.png", {213, 400});
+    ch_.closedEyes = Pic(g, "Cmn_GirlCloseEye.png", {213, 399});
+    ch_.closedEyes->setVisible(false);
+    ch_.eyebrows = Pic(g, "Cmn_GirlEyeBrow.png", {212, 429});
+    ch_.lips = Pic(g, "Cmn_GirlLips.png", {213, 314});
+    ch_.hair = Pic(g, "Cmn_GirlHair0.png", kHairAt);
+    ch_.backHair = Pic(g, "Cmn_GirlHairBck0.png", kHairAt, -2);
+    overlay_ = Pic(g, kFrizz, kHairAt);
+    overlay_->setOpacity(0);
+    for (int i = 1; i <= 6; ++i) {
+        patches_[i] = Pic(g, "HSpa_Wahwater.png", kWetPatches[i - 1]);
+        patches_[i]->setOpacity(0);
+    }
+    for (int i = 1; i <= kGelBlobCount; ++i) blobs_[i] = Pic(g, "HSpa_HGelOn.png", kGelBlobs[i - 1], 0, 0);
+}
+
+void GirlHairCut::MakeTools() {
+    for (int k = 1; k <= kToolCount; ++k) {
+        const ToolRow& row = ToolAt(k);
+        Tool& t = tools_[k];
+        t.tray = Pic(this, row.tray, row.page == 1 ? row.slot : Below(row.slot), 1);
+        t.home = row.slot;
+        if (*row.hand == '\0') continue;  // the gel tube is only tapped
+        t.hand = Pic(this, row.hand, kParked, 1);
+        t.hand->setAnchorPoint(row.anchor);
+        t.hand->setFlippedX(row.mirrored);
+        t.hand->setRotation(row.rotation);
+        t.probeOffset = row.probeOffset;
+        t.closesEyes = row.closesEyes;
+        t.loopSound = row.loopSound;
+    }
+    spray_ = tools_[kSpray].hand->addChild(ParticleEffect::create("WaterSpray.plist"), -1);
+    spray_->setPosition(kSprayParticlesAt);
+    spray_->stopSystem();
+    tools_[kSpray].particles = spray_;
+}
+
+// ---- arming ---------------------------------------------------------------------------------------
+
+void GirlHairCut::ShowIndication(int n) {
+    const Side& side = SideOf(cutSide_);
+    switch (n) {
+        case kSpray:
+        case kDryer:
+        case kComb:
+            PlaceTarget(kHairTarget);
+            DragHint(tools_[n].tray->position(), target_->position());
+            break;
+        case kTrimmer:
+            PlaceTarget(side.cutLine);
+            DragHint(tools_[n].tray->position(), target_->position());
+            break;
+        case 31: {
+            PlaceTarget(kSlideTarget);
+            const Vec2 at = tools_[kTrimmer].hand->position();
+            DragHint(at, {at.x + kSlideHintLength, at.y});
+            break;
+        }
+        case kSecondComb:
+            PlaceTarget(side.combTarget, 1, 1);
+            DragHint(tools_[n].tray->position(), target_->position());
+            break;
+        case kScissors:
+            target_->setScale(3);
+            PlaceMarker(1, kSides[0].scissorsPoint, kMarkerScale);
+            PlaceMarker(2, kSides[1].scissorsPoint, kMarkerScale);
+            DragHint(tools_[n].tray->position(), rubMarker(1)->position());
+            break;
+        case kGelTube:
+            PlaceTarget(kGelTubeTarget);
+            TapHint(target_->position());
+            break;
+        case 32:
+            // Count c (0 to 3) names blob c + 1.
+            PlaceTarget(ScenePoint(blobs_[std::clamp(stepCount_, 0, kGelBlobCount - 1) + 1]));
+            TapHint(target_->position());
+            break;
+        case 33: {
+            for (int i = 1; i <= kGelBlobCount; ++i) PlaceMarker(i, ScenePoint(blobs_[i]), kMarkerScale);
+            if (const int k = FirstBlobLeft()) RubHint(rubMarker(k)->position(), kGelHintHalf);
+            break;
+        }
+        default:
+            break;
+    }
+    Arm(n);
+}
+
+// ---- pick-up --------------------------------------------------------------------------------------
+
+bool GirlHairCut::PickUp(int n, Vec2 p) {
+    switch (n) {
+        case kSpray:
+        case kDryer:
+        case kComb:
+        case kTrimmer:
+        case kSecondComb:
+        case kScissors:
+            return TakeTrayTool(n, p);
+        case 31:
+            return StartSlide(p);
+        case kGelTube:
+        case 32:
+            return TapTarget(n, p);
+        default:
+            return false;
+    }
+}
+
+bool GirlHairCut::TakeTrayTool(int k, Vec2 p) {
+    Tool& t = tools_[k];
+    if (!Hit(t.tray, p)) return false;
+    TakeTool(k, t, p);
+    if (k == kSpray)
+        t.hand->runAction(
+            Tagged(Animate({kSprayFrame, ToolAt(k).hand}, kSprayFrameDelay, kRepeatEndless), kTagFrames));
+    if (k == kScissors)
+        t.hand->runAction(
+            Tagged(Animate({kScissorsFrame, ToolAt(k).hand}, kScissorsFrameDelay, kRepeatEndless), kTagFrames));
+    return true;
+}
+
+// Step 31: only a touch on the trimmer itself starts the slide, always from x0.
+bool GirlHairCut::StartSlide(Vec2 p) {
+    Sprite* trimmer = tools_[kTrimmer].hand;
+    if (!Hit(trimmer, p)) return false;
+    Play("TapButton.mp3");
+    SetState(31, kStepInHand);
+    ClearHint();
+    trimmer->setPosition({SideOf(cutSide_).trimmerStart.x, trimmer->position().y});
+    StartLoop("TrimmerSfx.mp3");
+    return true;
+}
+
+// Steps 7 and 32 are taps on the target area: the gel tube, then the spot of the next blob.
+bool GirlHairCut::TapTarget(int n, Vec2 p) {
+    if (!Hit(target_, p)) return false;
+    Play("TapButton.mp3");
+    SetState(n, kStepDone);
+    ClearHint();
+    if (n == kGelTube)
+        TubeTapped();
+    else
+        BlobTapped();
+    return true;
+}
+
+// ---- moves ----------------------------------------------------------------------------------------
+
+void GirlHairCut::Move(int n, Vec2 p) {
+    switch (n) {
+        case kSpray:
+            MoveSpray(p);
+            break;
+        case kDryer:
+            MoveDryer(p);
+            break;
+        case kComb:
+            MoveComb(p);
+            break;
+        case kTrimmer:
+            MoveTrimmer(p);
+            break;
+        case 31:
+            MoveSlide(p);
+            break;
+        case kSecondComb:
+            MoveSecondComb(p);
+            break;
+        case kScissors:
+            MoveScissors(p);
+            break;
+        case 33:
+            MoveGelRub(p);
+            break;
+        default:
+            break;
+    }
+}
+
+bool GirlHairCut::ProbeMeetsMarker(int i) const {
+    return Meets(probe_, markers_[i]);
+}
+
+bool GirlHairCut::HandMeetsAnyMarker(const Tool& t) const {
+    for (int i = 1; i <= 6; ++i)
+        if (Meets(t.hand, markers_[i])) return true;
+    return false;
+}
+
+void GirlHairCut::PanelInThenArm(int n) {
+    After(0.5, [this] { PanelIn(); });
+    After(1.1, [this, n] { ShowIndication(n); });
+}
+
+// Step 1: each hair marker the nozzle meets wets all six patches a little; once patch 1 is wet
+// enough, the next contact ends the step and tests no further marker.
+void GirlHairCut::MoveSpray(Vec2 p) {
+    Tool& spray = tools_[kSpray];
+    FollowFinger(spray, p);
+    for (int i = 1; i <= 6; ++i) {
+        if (!ProbeMeetsMarker(i)) continue;
+        if (patches_[1]->opacity() < kWetThreshold) {
+            for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], kWetStep);
+            AddProgress(kBarPerContact);
+            continue;
+        }
+        for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(255);
+        FinishTool(kSpray, spray);
+        Burst(target_->position());
+        StopFrames(kSpray);  // parked, the spray rests on its own picture
+        PanelOut();
+        GoHome(spray, [this] { PanelInThenArm(kDryer); });
+        return;
+    }
+}
+
+// Step 2: each marker the dryer meets brings the frizz up and dries the patches.
+void GirlHairCut::MoveDryer(Vec2 p) {
+    Tool& dryer = tools_[kDryer];
+    FollowFinger(dryer, p);
+    for (int i = 1; i <= 6; ++i) {
+        if (!ProbeMeetsMarker(i)) continue;
+        if (overlay_->opacity() < kWetThreshold) {
+            AddOpacity(overlay_, kWetStep);
+            AddProgress(kBarPerContact);
+            for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], -kWetStep);
+            continue;
+        }
+        FinishTool(kDryer, dryer);
+        Burst(target_->position());
+        for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(0);
+        PanelOut();
+        GoHome(dryer, [this] { PanelInThenArm(kComb); });
+        return;
+    }
+}
+
+// Step 3: a move in which the comb itself meets the hair combs the frizz out a little.
+void GirlHairCut::MoveComb(Vec2 p) {
+    Tool& comb = tools_[kComb];
+    FollowFinger(comb, p);
+    if (!HandMeetsAnyMarker(comb)) return;
+    StartRubSound("CombHair.mp3");
+    if (overlay_->opacity() >= kFrizzThreshold) {
+        AddOpacity(overlay_, -kCombStep);
+        AddProgress(kBarPerContact);
+        return;
+    }
+    overlay_->setOpacity(0);
+    FinishTool(kComb, comb);
+    Burst(target_->position());
+    PanelOut();
+    GoHome(comb, [this] {
+        // Page 1 makes way for the cutting tools; the cut line shows once the scissors are up.
+        SinkPage({tools_[kSpray].tray, tools_[kDryer].tray, tools_[kComb].tray}, 1);
+        RisePage({tools_[kTrimmer].tray, tools_[kSecondComb].tray, tools_[kScissors].tray}, 1.5, 0, [this] {
+            cutLine_->setVisible(true);
+            After(0.2, [this] { ShowIndication(kTrimmer); });
+        });
+    });
+}
+
+// Step 4: the blade on the cut line; the trimmer then glides to the start of the slide by itself.
+void GirlHairCut::MoveTrimmer(Vec2 p) {
+    Tool& trimmer = tools_[kTrimmer];
+    FollowFinger(trimmer, p);
+    if (!Meets(probe_, target_)) return;
+    SetState(kTrimmer, kStepDone);
+    trimmer.hand->runAction(MoveTo(0.5, SideOf(cutSide_).trimmerStart));
+    After(0.51, [this] { ShowIndication(31); });
+}
+
+// Step 31: the trimmer moves only to the right of x0, along its line; past x0 + 60 the side is cut.
+void GirlHairCut::MoveSlide(Vec2 p) {
+    Sprite* trimmer = tools_[kTrimmer].hand;
+    const float x0 = SideOf(cutSide_).trimmerStart.x;
+    const float y = trimmer->position().y;
+    const float x = std::max(p.x, x0);
+    if (x > x0 + kSlideLength) {
+        trimmer->setPosition({x0 + kSlideLength, y});
+        SlideDone();
+        return;
+    }
+    trimmer->setPosition({x, y});
+}
+
+void GirlHairCut::SlideDone() {
+    SetState(31, kStepDone);
+    ch_.hair->setTexture(SideOf(cutSide_).slideHair);
+    Park(cutLine_);
+    StopLoop();
+    Burst(target_->position());
+    GoHome(tools_[kTrimmer], [this] {
+        if (cutSide_ == 1) {
+            cutLine_->setPosition(kSides[1].cutLine);
+            cutSide_ = 2;
+            After(0.51, [this] { ShowIndication(kTrimmer); });
+            return;
+        }
+        cutSide_ = 1;
+        overlay_->setTexture(kSides[0].combHair);
+        overlay_->setOpacity(0);
+        PanelInThenArm(kSecondComb);
+    });
+}
+
+// Step 5: each move on the target combs the side's new look in; 100 moves a side.
+void GirlHairCut::MoveSecondComb(Vec2 p) {
+    Tool& comb = tools_[kSecondComb];
+    FollowFinger(comb, p);
+    if (!Meets(probe_, target_)) return;
+    ++stepCount_;
+    SetProgress(float(stepCount_));
+    AddOpacity(overlay_, kSecondCombStep);
+    StartRubSound("CombHair.mp3");
+    if (stepCount_ >= kSecondCombMoves) SecondCombDone();
+}
+
+void GirlHairCut::SecondCombDone() {
+    Tool& comb = tools_[kSecondComb];
+    Burst(target_->position());
+    FinishTool(kSecondComb, comb);
+    overlay_->setOpacity(0);
+    ch_.hair->setTexture(SideOf(cutSide_).combHair);
+    PanelOut();
+    GoHome(comb, [this] {
+        if (cutSide_ == 1) {
+            cutSide_ = 2;
+            overlay_->setTexture(kSides[1].combHair);
+            PanelInThenArm(kSecondComb);
+            return;
+        }
+        cutSide_ = 1;
+        PanelInThenArm(kScissors);
+    });
+}
+
+// Step 6: each of the two cut points the blades meet counts a cut; at 100 the hair is cut.
+void GirlHairCut::MoveScissors(Vec2 p) {
+    Tool& scissors = tools_[kScissors];
+    FollowFinger(scissors, p);
+    for (int i = 1; i <= 2; ++i) {
+        if (!ProbeMeetsMarker(i)) continue;
+        ++stepCount_;
+        SetProgress(float(stepCount_));
+        if (stepCount_ < kScissorsCuts) continue;
+        Burst(target_->position());
+        FinishTool(kScissors, scissors);
+        ch_.hair->setTexture(kScissorsHair);
+        StopFrames(kScissors);
+        PanelOut();
+        GoHome(scissors, [this] {
+            SinkPage({tools_[kTrimmer].tray, tools_[kSecondComb].tray, tools_[kScissors].tray}, 1);
+            RisePage({tools_[kGelTube].tray}, 1.5, 0.2, [this] { ShowIndication(kGelTube); });
+        });
+        return;
+    }
+}
+
+// Step 7: the tube gives one blob; its spot is armed 0.2 s later.
+void GirlHairCut::TubeTapped() {
+    After(0.2, [this] { ShowIndication(32); });
+}
+
+// Step 32: the blob of the running count grows on the hair; after the fourth the rub comes.
+void GirlHairCut::BlobTapped() {
+    const int k = std::clamp(stepCount_, 0, kGelBlobCount - 1) + 1;
+    blobs_[k]->runAction(ScaleTo(0.2, 1));
+    ++stepCount_;
+    if (stepCount_ < kGelBlobCount) {
+        After(0.2, [this] { ShowIndication(kGelTube); });
+        return;
+    }
+    stepCount_ = 0;
+    ch_.hair->setTexture(kGelHair);
+    overlay_->setTexture(kScissorsHair);  // the old look stays on top until the gel is rubbed in
+    overlay_->setOpacity(255);
+    PanelInThenArm(33);
+}
+
+// Step 33: the finger rubs each blob it meets in turn; they can be done in any order.
+void GirlHairCut::MoveGelRub(Vec2 p) {
+    PlaceProbe(p, 1);
+    for (int i = 1; i <= kGelBlobCount; ++i) {
+        if (!ProbeMeetsMarker(i)) continue;
+        Sprite* blob = blobs_[i];
+        if (blob->tag() == 1) continue;
+        ClearHint();
+        StartRubSound("CreamRubSnd.mp3");
+        if (blob->opacity() > kGelRubThreshold) {
+            AddOpacity(blob, -kGelRubStep);
+            AddProgress(kBarPerContact);
+            AddOpacity(overlay_, -kGelOverlayStep);
+            continue;
+        }
+        blob->setOpacity(0);
+        blob->setTag(1);
+        Burst(rubMarker(i)->position());
+        if (++stepCount_ < kGelBlobCount) continue;
+        GelRubDone();
+        return;
+    }
+}
+
+void GirlHairCut::GelRubDone() {
+    overlay_->setOpacity(0);
+    StopLoop();
+    SetState(33, kStepDone);
+    stepCount_ = 0;
+    PanelOut();
+    SinkPage({tools_[kGelTube].tray}, 1);
+    After(2, [this] { Celebrate(); });
+}
+
+// ---- released early -------------------------------------------------------------------------------
+
+void GirlHairCut::Release(int n) {
+    switch (n) {
+        case kSpray:
+            StopFrames(kSpray);
+            ReleaseTool(n, tools_[n], true);
+            break;
+        case kDryer:
+            ReleaseTool(n, tools_[n], true);
+            break;
+        case kComb:
+        case kTrimmer:
+        case kSecondComb:
+            ReleaseTool(n, tools_[n], false);
+            break;
+        case kScissors:
+            StopFrames(kScissors);
+            ReleaseTool(n, tools_[n], false);
+            break;
+        case 31:
+            // The trimmer stays on the line; the next tap starts the slide from x0 again.
+            StopLoop();
+            SetState(31, kStepReleased);
+            After(0.1, [this] { ShowIndication(31); });
+            break;
+        case 33:
+            StopLoop();
+            SetState(33, kStepReleased);
+            ClearHint();
+            After(0.1, [this] { ShowIndication(33); });
+            break;
+        default:
+            break;
+    }
+}
+
+void GirlHairCut::StopFrames(int k) {
+    Sprite* hand = tools_[k].hand;
+    hand->stopActionByTag(kTagFrames);
+    hand->setTexture(ToolAt(k).hand);
+}
+
+int GirlHairCut::FirstBlobLeft() const {
+    for (int i = 1; i <= kGelBlobCount; ++i)
+        if (blobs_[i]->tag() != 1) return i;
+    return 0;
+}
