@@ -10,6 +10,7 @@
 #include "hair/BoyHairSpa.h"
 #include "hair/BoyHairStyle.h"
 #include "hair/GirlHairColor.h"
+#include "hair/GirlHairCut.h"
 #include "hair/GirlHairSpa.h"
 #include "hair/GirlHairStyle.h"
 #include "shell/SceneRegistry.h"
@@ -25,6 +26,7 @@ void RegisterAllLevelScenes() {
     RegisterSceneFactory("GirlHairSpa", &GirlHairSpa::createScene);
     RegisterSceneFactory("BoyHairColor", &BoyHairColor::createScene);
     RegisterSceneFactory("GirlHairColor", &GirlHairColor::createScene);
+    RegisterSceneFactory("GirlHairCut", &GirlHairCut::createScene);
     RegisterSceneFactory("GirlHairStyle", &GirlHairStyle::createScene);
     RegisterSceneFactory("BoyHairStyle", &BoyHairStyle::createScene);
     RegisterSceneFactory("DressupView", &DressupView::createScene);
