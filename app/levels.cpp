@@ -6,6 +6,7 @@
 #include "face/DressupView.h"
 #include "face/GirlFaceSpa.h"
 #include "face/GirlFacial.h"
+#include "face/MakeUp.h"
 #include "hair/BoyHairColor.h"
 #include "hair/BoyHairSpa.h"
 #include "hair/BoyHairStyle.h"
@@ -30,4 +31,5 @@ void RegisterAllLevelScenes() {
     RegisterSceneFactory("GirlHairStyle", &GirlHairStyle::createScene);
     RegisterSceneFactory("BoyHairStyle", &BoyHairStyle::createScene);
     RegisterSceneFactory("DressupView", &DressupView::createScene);
+    RegisterSceneFactory("MakeUp", &MakeUp::createScene);
 }

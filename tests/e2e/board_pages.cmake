@@ -5,7 +5,7 @@ set(E2E_BOARD_PAGES
   "girl 1 GirlFacial" "girl 2 GirlHairSpa" "girl 3 MakeUp" "girl 4 DressupView")
 # Scenes whose factories are not registered yet (app/levels.cpp): their pages are checked up to the
 # pick. Take a name out when its scene is registered.
-set(E2E_PENDING_SCENES MakeUp)
+set(E2E_PENDING_SCENES)
 
 set(E2E_BOARD_DIR ${CMAKE_CURRENT_BINARY_DIR}/board)
 file(MAKE_DIRECTORY ${E2E_BOARD_DIR})
