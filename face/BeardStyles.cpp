@@ -22,6 +22,7 @@ constexpr std::array<BeardStyleRow, kBeardStyles> kStyles{{
 
 constexpr Vec2 kMid{0.5f, 0.5f};
 
+// clang-format off
 // k, tray picture, made at, hand picture, hand anchor, rotation, other frame, frame delay,
 // particles, at, z, loop sound, probe offset, closes the eyes
 const std::array<BeardToolRow, kBeardTools> kTools{{
@@ -50,6 +51,7 @@ const std::array<BeardToolRow, kBeardTools> kTools{{
     {13, "Beard_PTool13.png", {630, -299}, "Beard_UTool13.png", {0.5f, 0.3f}, 0, nullptr, 0, nullptr, {}, 0,
      nullptr, {0, 100}, false},
 }};
+// clang-format on
 
 }  // namespace
 
@@ -61,6 +63,7 @@ const BeardToolRow& BeardTool(int k) {
     return kTools[k - 1];
 }
 
+// clang-format off
 const std::array<Vec2, 8> kBeardCharDrops{
     {{158, 273}, {204, 253}, {198, 201}, {242, 219}, {231, 178}, {261, 260}, {290, 226}, {304, 277}}};
 
@@ -111,3 +114,4 @@ const std::array<Vec2, 26> kShaveFoamSpots{{
 const std::array<Vec2, 2> kBeardFaceBlobs{{{184, 330}, {280, 330}}};
 
 const std::array<Vec2, 2> kBeardFaceGelMarkers{{{332, 563}, {428, 565}}};
+// clang-format on

@@ -136,7 +136,8 @@ void BoyBeardStyle::Twinkle(int k) {
 
 void BoyBeardStyle::MakeStylePopup() {
     MakeChoicePopup({kBeardStyleBoxes.begin(), kBeardStyleBoxes.end()}, 0.65f);
-    for (int i = 1; i <= kBeardStyles; ++i) Pic(popupBox(i), strf("Beard_PopSStyle%d.png", i), {82, 82}, 0, 1.3f);
+    for (int i = 1; i <= kBeardStyles; ++i)
+        Pic(popupBox(i), strf("Beard_PopSStyle%d.png", i), {82, 82}, 0, 1.3f);
 }
 
 void BoyBeardStyle::MakeTools() {
@@ -657,9 +658,9 @@ void BoyBeardStyle::RubFaceGel(Vec2 p) {
     StopLoop();
     SetState(34, kStepDone);
     PanelOut();
-    tools_[10].tray->runAction(Sequence({Delay(0.5), Call([this] { Play("exit_sfx.mp3"); }),
-                                         EaseBackIn(MoveBy(0.5, {0, -kBelow})), Delay(1),
-                                         Call([this] { Celebrate(); })}));
+    tools_[10].tray->runAction(
+        Sequence({Delay(0.5), Call([this] { Play("exit_sfx.mp3"); }), EaseBackIn(MoveBy(0.5, {0, -kBelow})),
+                  Delay(1), Call([this] { Celebrate(); })}));
 }
 
 // ---- the clean shave (style 10) ----------------------------------------------------------------------

@@ -23,8 +23,8 @@ class BoyBeardStyle : public ActivityScene {
     eng::Sprite* beardShape() const { return shape_; }
     eng::Sprite* cutGuide() const { return cutGuide_; }
     eng::Sprite* creamLayer() const { return cream_; }
-    eng::Sprite* faceBlob(int i) const { return blobs_[i]; }  // 1 left, 2 right
-    eng::Sprite* foamSpot(int i) const { return foam_[i]; }   // 1..50
+    eng::Sprite* faceBlob(int i) const { return blobs_[i]; }      // 1 left, 2 right
+    eng::Sprite* foamSpot(int i) const { return foam_[i]; }       // 1..50
     eng::Sprite* charDrop(int i) const { return charDrops_[i]; }  // 1..8
     eng::Sprite* styleBox(int i) const { return popupBox(i); }    // 1..10
     eng::ParticleEffect* trimmerHair() const { return trimmerHair_; }

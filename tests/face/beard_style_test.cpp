@@ -137,7 +137,7 @@ TEST(BeardStylePopup, OpensAfterASecondArmsAt1_9AndAPickClosesItAndBringsStep1) 
     EXPECT_EQ(BeardStyleNo, 10);
     EXPECT_EQ(s.beardShape()->file(), "BeardS_shape10.png");
     EXPECT_EQ(run.game.playCount("TapButton.mp3"), 0);  // a pick here sounds only its burst
-    EXPECT_GT(s.popupFrame()->childCount(), before);      // the burst plays in the frame
+    EXPECT_GT(s.popupFrame()->childCount(), before);    // the burst plays in the frame
     float smallest = 1;
     for (int i = 0; i < 15; ++i) {
         run.game.step();
@@ -155,6 +155,25 @@ TEST(BeardStylePopup, OpensAfterASecondArmsAt1_9AndAPickClosesItAndBringsStep1) 
     EXPECT_EQ(run.game.playCount("ZoomIn.mp3"), 1);
     EXPECT_EQ(run.game.playCount("ZoomOut.mp3"), 1);
     EXPECT_EQ(run.game.playCount("entry_sfx.mp3"), 1);
+}
+
+// Boxes grown until two overlap: one tap still picks one style, the first box hit.
+TEST(BeardStylePopup, ATapWhereTwoBoxesOverlapPicksOnlyTheFirst) {
+    BeardRun run;
+    run.Open();
+    BoyBeardStyle& s = *run.scene;
+    ASSERT_TRUE(run.WaitArmed(35));
+    s.styleBox(1)->setScale(1.2f);
+    s.styleBox(2)->setScale(1.2f);
+    const Vec2 between = (run.At(s.styleBox(1)) + run.At(s.styleBox(2))) * 0.5f;
+    const std::size_t before = s.popupFrame()->childCount();
+    run.Tap(between);
+    EXPECT_EQ(BeardStyleNo, 1);
+    EXPECT_EQ(s.beardShape()->file(), "BeardS_shape1.png");
+    EXPECT_EQ(s.popupFrame()->childCount(), before + 1);  // one burst
+    run.game.advance(0.05);
+    EXPECT_LT(s.styleBox(1)->scale(), 1.2f);  // only the first pulses
+    EXPECT_FLOAT_EQ(s.styleBox(2)->scale(), 1.2f);
 }
 
 // ---- page 1 ----------------------------------------------------------------------------------------------
@@ -291,12 +310,12 @@ class BeardStyleScissors : public ::testing::TestWithParam<CutCase> {};
 // Probe and markers are 40 x 40: a point is met when the tip is within 40 of it on both axes.
 INSTANTIATE_TEST_SUITE_P(
     Cases, BeardStyleScissors,
-    ::testing::Values(CutCase{"OutOfTurnFirst", {{439, 470}, {397, 449}}, 0},
-                      CutCase{"ThreeInOneMove", {{320, 490}}, 3},
-                      CutCase{"PointFiveBeforeFour", {{320, 490}, {439, 470}}, 3},
-                      CutCase{"InOrderToTheEnd",
-                              {{298, 520}, {316, 483}, {347, 458}, {397, 449}, {439, 470}, {456, 502}, {464, 529}},
-                              7}),
+    ::testing::Values(
+        CutCase{"OutOfTurnFirst", {{439, 470}, {397, 449}}, 0}, CutCase{"ThreeInOneMove", {{320, 490}}, 3},
+        CutCase{"PointFiveBeforeFour", {{320, 490}, {439, 470}}, 3},
+        CutCase{"InOrderToTheEnd",
+                {{298, 520}, {316, 483}, {347, 458}, {397, 449}, {439, 470}, {456, 502}, {464, 529}},
+                7}),
     [](const auto& info) { return info.param.name; });
 
 TEST_P(BeardStyleScissors, TakesTheCutPointsStrictlyInOrder) {
