@@ -23,7 +23,7 @@ Sprite* MakeUp::faceLayer(int c, int side) const {
     return layers_[c][side];
 }
 
-// ---- layout -------------------------------------------------------------------------------------------
+// ---- layout -----------------------------------------------------------------------------------------
 
 void MakeUp::Build() {
     MakeBackground();
@@ -33,11 +33,12 @@ void MakeUp::Build() {
     StartBreathing();
     DoEyeblink();
 
-    panels_.Build(*this, [this](Node* sender, TouchEventType type) { onButtonClicked(sender, type); },
-                  [this](int c, Sprite* panel) {
-                      close_[c] = Pic(panel, "Cmn_PanelClose.png", {10, 505});
-                      close_[c]->setOpacity(kDimmed);
-                  });
+    panels_.Build(
+        *this, [this](Node* sender, TouchEventType type) { onButtonClicked(sender, type); },
+        [this](int c, Sprite* panel) {
+            close_[c] = Pic(panel, "Cmn_PanelClose.png", {10, 505});
+            close_[c]->setOpacity(kDimmed);
+        });
     MakeTools();
     MakeProgressPanel();
     panels_.BuildPopup(*this);
@@ -101,7 +102,7 @@ void MakeUp::MakeTools() {
     tools_[1].hand->setVisible(false);
 }
 
-// ---- the eyes -------------------------------------------------------------------------------------------
+// ---- the eyes ---------------------------------------------------------------------------------------
 
 void MakeUp::ShowClosedLids(bool on) {
     layers_[kEyeShadow][1]->setVisible(on);
@@ -127,7 +128,7 @@ void MakeUp::DoEyeblink() {
     closed->runAction(RepeatForever(blink));
 }
 
-// ---- touches ----------------------------------------------------------------------------------------------
+// ---- touches ----------------------------------------------------------------------------------------
 
 bool MakeUp::onTouchBegan(Touch& touch) {
     const Vec2 p = convertToNodeSpace(touch.location);
@@ -168,7 +169,7 @@ void MakeUp::onButtonClicked(Node* sender, TouchEventType type) {
     panels_.ItemTouched(sender, type, [this](int c, int k) { Pick(c, k); });
 }
 
-// ---- calling a category and picking a colour ------------------------------------------------------------------
+// ---- calling a category and picking a colour --------------------------------------------------------
 
 void MakeUp::OpenCategory(int c) {
     trays_[c]->setTag(1);
@@ -273,7 +274,7 @@ void MakeUp::PickEyeballs(int k) {
     After(0.2, [this] { panels_.EnableList(kEyeballs, true); });
 }
 
-// ---- arming and rubbing --------------------------------------------------------------------------------
+// ---- arming and rubbing -----------------------------------------------------------------------------
 
 void MakeUp::ShowIndication(int n) {
     if (n < 1 || n > kRubbed) return;
@@ -354,14 +355,14 @@ void MakeUp::Release(int n) {
     if (n == kEyeShadow) DoEyeblink();
     panels_.EnableList(n, false);
     Tool& t = tools_[n];
-    t.hand->runAction(Sequence({Spawn({RotateTo(0.2, CategoryOf(n).restTurn), MoveTo(0.3, t.home)}),
-                                Call([this, n] {
-                                    panels_.EnableList(n, true);
-                                    After(0, [this, n] { ShowIndication(n); });
-                                })}));
+    t.hand->runAction(
+        Sequence({Spawn({RotateTo(0.2, CategoryOf(n).restTurn), MoveTo(0.3, t.home)}), Call([this, n] {
+                      panels_.EnableList(n, true);
+                      After(0, [this, n] { ShowIndication(n); });
+                  })}));
 }
 
-// ---- closing a category ---------------------------------------------------------------------------------
+// ---- closing a category -----------------------------------------------------------------------------
 
 void MakeUp::CloseCategory(int c) {
     Sprite* b = close_[c];

@@ -69,6 +69,6 @@ class MakeUp : public ActivityScene {
     std::array<eng::Sprite*, makeup::kCategories + 1> close_{};
     std::array<Tool, makeup::kRubbed + 1> tools_{};
     std::array<std::array<eng::Sprite*, 3>, makeup::kRubbed + 1> layers_{};  // [category][side]
-    std::array<eng::Sprite*, 3> openLid_{};                                   // [side]
+    std::array<eng::Sprite*, 3> openLid_{};                                  // [side]
     int sidesDone_ = 0;
 };

@@ -4,8 +4,11 @@ namespace makeup {
 
 namespace {
 
+// clang-format off
 const std::array<Category, kCategories + 1> kTable{{
     {},
+    // tray tool, its slot; applicator, its picture per item, rest point, rest and taken angles;
+    // rub markers, sides, tip, bar per move, burst
     // blush: the brush waits hidden at its rest point, turned
     {"Gmake_Ptools1.png", {425, 245}, "GMake_Utools1_1.png", "GMake_Utools1_%d.png", {508, 173}, -62, -45,
      {{{325, 557}, {425, 557}}}, 2, {-70, 70}, 0.8f, {373, 562}},
@@ -21,6 +24,7 @@ const std::array<Category, kCategories + 1> kTable{{
     // eyeball colour: no applicator, no rubbing
     {"Gmake_Ptools5.png", {426, 210}, nullptr, nullptr, {}, 0, 0, {}, 0, {}, 0, {382, 594}},
 }};
+// clang-format on
 
 }  // namespace
 
@@ -30,20 +34,29 @@ const Category& CategoryOf(int c) {
 
 const char* LeftLayerFormat(int c) {
     switch (c) {
-        case 1: return "GMake_BlushL%d.png";
-        case 2: return "GMake_Flips%d.png";
-        case 3: return "GMake_EShadCL%d.png";
-        case 4: return "GMake_Eline%d.png";
-        default: return nullptr;
+        case 1:
+            return "GMake_BlushL%d.png";
+        case 2:
+            return "GMake_Flips%d.png";
+        case 3:
+            return "GMake_EShadCL%d.png";
+        case 4:
+            return "GMake_Eline%d.png";
+        default:
+            return nullptr;
     }
 }
 
 const char* RightLayerFormat(int c) {
     switch (c) {
-        case 1: return "GMake_BlushR%d.png";
-        case 3: return "GMake_EShadCR%d.png";
-        case 4: return "GMake_Eline%d.png";  // the left picture, flipped
-        default: return nullptr;
+        case 1:
+            return "GMake_BlushR%d.png";
+        case 3:
+            return "GMake_EShadCR%d.png";
+        case 4:
+            return "GMake_Eline%d.png";  // the left picture, flipped
+        default:
+            return nullptr;
     }
 }
 

@@ -1,6 +1,6 @@
 // The make-up's five categories and what each brings: its tray tool, its applicator, the face layers
 // it fills, the rub spots, the applicator's tip and where its completion burst plays. Points are the
-// scene layer's, except the face layers', which are in the character picture's own space.
+// scene layer's.
 #pragma once
 
 #include <array>
@@ -9,27 +9,27 @@
 
 namespace makeup {
 
-constexpr int kCategories = 5;   // 1 blush, 2 lips, 3 eye shadow, 4 eyeliner, 5 eyeball colour
-constexpr int kRubbed = 4;       // categories 1 to 4 are rubbed on, each with its own step 1 to 4
-constexpr int kLips = 2;         // the one one-sided rubbing step
-constexpr int kEyeShadow = 3;    // its applicator closes the eyes
-constexpr int kEyeballs = 5;     // a pick shows the colour at once
-constexpr float kTraySink = 500; // later tray tools wait this far below their slots
-constexpr float kHandSlide = 500; // applicators 2 to 4 wait this far right of their rest points
+constexpr int kCategories = 5;     // 1 blush, 2 lips, 3 eye shadow, 4 eyeliner, 5 eyeball colour
+constexpr int kRubbed = 4;         // categories 1 to 4 are rubbed on, each with its own step 1 to 4
+constexpr int kLips = 2;           // the one one-sided rubbing step
+constexpr int kEyeShadow = 3;      // its applicator closes the eyes
+constexpr int kEyeballs = 5;       // a pick shows the colour at once
+constexpr float kTraySink = 500;   // later tray tools wait this far below their slots
+constexpr float kHandSlide = 500;  // applicators 2 to 4 wait this far right of their rest points
 
 struct Category {
-    const char* trayFile;     // its tray tool
-    eng::Vec2 traySlot;       // where the tray tool rests while in view
-    const char* handFile;     // the applicator at set-up
-    const char* handFormat;   // the applicator for item k ("%d"), or null when it keeps its picture
-    eng::Vec2 handRest;       // where the applicator rests once in view, and where it flies home
-    float restTurn;           // its angle at rest
-    float takenTurn;          // its angle while in hand
+    const char* trayFile;              // its tray tool
+    eng::Vec2 traySlot;                // where the tray tool rests while in view
+    const char* handFile;              // the applicator at set-up
+    const char* handFormat;            // the applicator for item k ("%d"), or null when it keeps its picture
+    eng::Vec2 handRest;                // where the applicator rests once in view, and where it flies home
+    float restTurn;                    // its angle at rest
+    float takenTurn;                   // its angle while in hand
     std::array<eng::Vec2, 2> markers;  // rub markers 1 (the left layer) and 2 (the right one)
-    int sides;                // layers filled: 2, or 1 for the lips, 0 for the eyeballs
-    eng::Vec2 probeOffset;    // the applicator's tip from the finger
-    float barPerMove;         // percentage points a rubbing move adds
-    eng::Vec2 burst;          // where the completion burst plays
+    int sides;                         // layers filled: 2, or 1 for the lips, 0 for the eyeballs
+    eng::Vec2 probeOffset;             // the applicator's tip from the finger
+    float barPerMove;                  // percentage points a rubbing move adds
+    eng::Vec2 burst;                   // where the completion burst plays
 };
 
 // Category c, 1..5.

@@ -153,7 +153,8 @@ class MakeUpDriver {
     int BurstsAt(Vec2 p) const {
         int n = 0;
         for (Node* child : mu->children())
-            if (child->zOrder() == 50 && dynamic_cast<eng::ParticleEffect*>(child) && child->position() == p) ++n;
+            if (child->zOrder() == 50 && dynamic_cast<eng::ParticleEffect*>(child) && child->position() == p)
+                ++n;
         return n;
     }
 

@@ -408,7 +408,8 @@ TEST_F(MakeUpTest, TheRubbingFingerNeverTapsTheList) {
     d.Rub(1, 1, 10);
     const eng::Button* button = d.panels().button(1, 2);
     const eng::Size size = button->contentSize();
-    const Vec2 item = mu()->convertToNodeSpace(button->convertToWorldSpace({size.width / 2, size.height / 2}));
+    const Vec2 item =
+        mu()->convertToNodeSpace(button->convertToWorldSpace({size.width / 2, size.height / 2}));
     gh.clearAudio();
     d.Move(item);
     d.Up(item);
@@ -470,7 +471,7 @@ TEST_F(MakeUpTest, CloseButtonsAndTrayToolsWaitForTheirTurn) {
     EXPECT_EQ(gh.playCount("TapButton.mp3"), 0);
     EXPECT_FLOAT_EQ(d.panels().panel(1)->position().x, kPanelIn);
 
-    d.Pick(1, 1);  // armed: only the brush is tested
+    d.Pick(1, 1);       // armed: only the brush is tested
     d.Tap({400, 320});  // on the tray tool, clear of the turned brush's box
     d.Close(1);
     EXPECT_EQ(gh.playCount("TapButton.mp3"), 0);
