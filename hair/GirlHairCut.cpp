@@ -181,8 +181,8 @@ bool GirlHairCut::TakeTrayTool(int k, Vec2 p) {
         t.hand->runAction(
             Tagged(Animate({kSprayFrame, ToolAt(k).hand}, kSprayFrameDelay, kRepeatEndless), kTagFrames));
     if (k == kScissors)
-        t.hand->runAction(
-            Tagged(Animate({kScissorsFrame, ToolAt(k).hand}, kScissorsFrameDelay, kRepeatEndless), kTagFrames));
+        t.hand->runAction(Tagged(
+            Animate({kScissorsFrame, ToolAt(k).hand}, kScissorsFrameDelay, kRepeatEndless), kTagFrames));
     return true;
 }
 

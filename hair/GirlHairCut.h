@@ -17,9 +17,9 @@ class GirlHairCut : public ActivityScene {
     void ShowIndication(int n) override;
 
     // Read-only views for tests.
-    const Tool& tool(int k) const { return tools_[k]; }            // 1..7 (7 has no hand)
-    eng::Sprite* wetPatch(int i) const { return patches_[i]; }     // 1..6
-    eng::Sprite* gelBlob(int i) const { return blobs_[i]; }        // 1..4
+    const Tool& tool(int k) const { return tools_[k]; }         // 1..7 (7 has no hand)
+    eng::Sprite* wetPatch(int i) const { return patches_[i]; }  // 1..6
+    eng::Sprite* gelBlob(int i) const { return blobs_[i]; }     // 1..4
     eng::Sprite* hairOverlay() const { return overlay_; }
     eng::Sprite* cutLine() const { return cutLine_; }
     eng::ParticleEffect* sprayParticles() const { return spray_; }
@@ -60,7 +60,7 @@ class GirlHairCut : public ActivityScene {
     void StopFrames(int k);
     int FirstBlobLeft() const;  // 1..4, or 0 when every blob is rubbed in
 
-    std::array<Tool, 8> tools_;  // 1..7
+    std::array<Tool, 8> tools_;              // 1..7
     std::array<eng::Sprite*, 7> patches_{};  // 1..6
     std::array<eng::Sprite*, 5> blobs_{};    // 1..4
     eng::Sprite* overlay_ = nullptr;

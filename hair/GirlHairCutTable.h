@@ -53,7 +53,7 @@ constexpr double kScissorsFrameDelay = 0.15;
 constexpr eng::Vec2 kSprayParticlesAt{113, 206};
 
 // Targets.
-constexpr eng::Vec2 kHairTarget{388, 746};  // spray, dryer, comb
+constexpr eng::Vec2 kHairTarget{388, 746};   // spray, dryer, comb
 constexpr eng::Vec2 kSlideTarget{284, 406};  // the slide's burst, both sides
 constexpr eng::Vec2 kGelTubeTarget{407, 248};
 constexpr float kSlideLength = 60;
@@ -78,9 +78,9 @@ constexpr const char* kScissorsHair = "GHairCut_Hstep6.png";
 constexpr const char* kGelHair = "GHairCut_Hstep7.png";  // the cut's final hair
 
 // Counts and amounts per contact.
-constexpr int kWetStep = 2;             // spray: every patch; dryer: the frizz up, the patches down
-constexpr int kWetThreshold = 245;      // spray and dryer work while their layer is below this
-constexpr int kFrizzThreshold = 11;     // the comb finishes once the frizz is below this
+constexpr int kWetStep = 2;          // spray: every patch; dryer: the frizz up, the patches down
+constexpr int kWetThreshold = 245;   // spray and dryer work while their layer is below this
+constexpr int kFrizzThreshold = 11;  // the comb finishes once the frizz is below this
 constexpr int kCombStep = 4;
 constexpr float kBarPerContact = 0.8f;  // spray, dryer, comb and gel rub
 constexpr int kSecondCombMoves = 100;   // per side

@@ -44,9 +44,9 @@ TEST(GirlHairCut, PlaysFromTheLoadingScreenToNextWithTheHairInOrder) {
     for (int i = 1; i <= 4; ++i) run.Rub(i, 32);
     EXPECT_EQ(run.State(33), kStepDone);
     for (int n : {1, 2, 3, 4, 31, 5, 6, 7, 32, 33}) EXPECT_EQ(run.State(n), kStepDone) << n;
-    const std::vector<std::string> expected{"Cmn_GirlHair0.png",   "GHairCut_Hstep2.png", "GHairCut_Hstep3.png",
-                                            "GHairCut_Hstep4.png", "GHairCut_Hstep5.png", "GHairCut_Hstep6.png",
-                                            "GHairCut_Hstep7.png"};
+    const std::vector<std::string> expected{
+        "Cmn_GirlHair0.png",   "GHairCut_Hstep2.png", "GHairCut_Hstep3.png", "GHairCut_Hstep4.png",
+        "GHairCut_Hstep5.png", "GHairCut_Hstep6.png", "GHairCut_Hstep7.png"};
     EXPECT_EQ(hair, expected);
     EXPECT_EQ(run.OverlayOpacity(), 0);
 

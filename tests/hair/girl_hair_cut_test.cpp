@@ -459,7 +459,12 @@ TEST(GirlHairCut, EveryToolLetGoFliesHomeKeepsItsProgressAndIsArmedAgain) {
     EXPECT_EQ(run.OverlayOpacity(), 206);
     run.Comb(50);
     // The trimmer let go before the line: the same side again.
-    letGo(4, [] { return Vec2{300, 600}; }, 3);
+    letGo(
+        4,
+        [] {
+            return Vec2{300, 600};
+        },
+        3);
     EXPECT_AT(run.Target(), 281, 393);
     run.PlayBothSlides();
     letGo(5, target, 30);
