@@ -47,15 +47,17 @@ void OffsetAction::start(Node* target) {
     Action::start(target);
     start_ = expected_ = target->position();
     applied_ = {};
+    disturbed_ = false;
 }
 
 void OffsetAction::update(double t) {
     const Vec2 off = offset(t);
     const Vec2 now = target_->position();
+    if (now != expected_) disturbed_ = true;  // moved from outside (a set position, a parallel move)
     Vec2 pos = now + (off - applied_);
     Vec2 end;
-    // Nobody else moved the node: land exactly on the end point instead of a float-rounded sum.
-    if (t == 1.0 && now == expected_ && landsOn(start_, end)) pos = end;
+    // Nobody else ever moved the node: land exactly on the end point instead of a float-rounded sum.
+    if (t == 1.0 && !disturbed_ && landsOn(start_, end)) pos = end;
     target_->setPosition(pos);
     applied_ = off;
     expected_ = pos;

@@ -43,6 +43,7 @@ class OffsetAction : public Interval {
 
   private:
     Vec2 start_, applied_, expected_;
+    bool disturbed_ = false;
 };
 
 }  // namespace eng

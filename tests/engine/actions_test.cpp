@@ -76,6 +76,19 @@ TEST_F(Actions, AMoveToWithAParallelWiggleEndsOnItsTarget) {
     EXPECT_NEAR(brush->position().y, 510, 1e-3);
 }
 
+TEST_F(Actions, AMoveKeepsANewPositionSetWhileItRuns) {
+    // A twinkling drop moved by the scene mid-twinkle stays where it was put.
+    auto* drop = sprite("drop");
+    drop->setPosition(0, 100);
+    drop->runAction(eng::RepeatForever(eng::Sequence(
+        {eng::Delay(0.3), eng::MoveBy(0.5, {0, -10}), eng::MoveBy(0, {0, 10}), eng::Delay(0.1)})));
+    host.advance(0.5);
+    drop->setPosition(500, 500);
+    host.advance(0.3);  // the move ends here
+    EXPECT_NEAR(drop->position().x, 500, 1e-3);
+    EXPECT_NEAR(drop->position().y, 500 - 10 * 0.6f + 10, 1e-2);
+}
+
 TEST_F(Actions, AJumpOnTheSpotPeaksTwiceAndReturnsToItsStart) {
     auto* n = sprite("n");
     n->setPosition(300, 400);
