@@ -382,7 +382,7 @@ void ActivityScene::SinkPage(const std::vector<Node*>& tools, double wait) {
         tools[i]->runAction(Sequence({Delay(wait), Call([this, first] {
                                           if (first) Play("exit_sfx.mp3");
                                       }),
-                                      EaseBackIn(MoveBy(0.5, {0, -500}))}));
+                                      EaseBackIn(MoveBy(0.5, {0, -kBelow}))}));
     }
 }
 
@@ -394,7 +394,7 @@ void ActivityScene::RisePage(const std::vector<Node*>& tools, double wait, doubl
         tools[i]->runAction(Sequence({Delay(wait), Call([this, first] {
                                           if (first) Play("entry_sfx.mp3");
                                       }),
-                                      EaseBackOut(MoveBy(0.5, {0, 500})), Call([this, last, armDelay, armed] {
+                                      EaseBackOut(MoveBy(0.5, {0, kBelow})), Call([this, last, armDelay, armed] {
                                           if (last && armed) After(armDelay, armed);
                                       })}));
     }

@@ -24,6 +24,7 @@
 // Step states are indexed 1..50 (tool steps from 1, tap/choice/finger steps from 31).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -208,6 +209,8 @@ class ActivityScene : public eng::Layer {
     bool MeetsRect(const eng::Node* a, const eng::Rect& r) const;
     // A w x h box whose lower-left corner is 2 left of and 2 below the node's scene point.
     eng::Rect PointBox(const eng::Node* n, float w = 5, float h = 5) const;
+    // Opacity moved by delta, kept within 0..255.
+    static void AddOpacity(eng::Sprite* s, int delta) { s->setOpacity(std::clamp(s->opacity() + delta, 0, 255)); }
 
     // ---- hit boxes ---------------------------------------------------------------------------
     // Arming sets the target's scale explicitly where a scene changes it (3 at set-up; (5, 4) or 1
@@ -259,6 +262,9 @@ class ActivityScene : public eng::Layer {
     void StopParticles(Tool& t);
 
     // ---- tray pages ---------------------------------------------------------------------------
+    // Later tray pages wait this far below their slots; a page sinks and rises by it.
+    static constexpr float kBelow = 500;
+    static eng::Vec2 Below(eng::Vec2 slot) { return {slot.x, slot.y - kBelow}; }
     // Each tool waits `wait`, the first plays "exit_sfx.mp3", and sinks 500 in 0.5 s (back ease-in).
     void SinkPage(const std::vector<eng::Node*>& tools, double wait);
     // Each tool waits `wait`, the first plays "entry_sfx.mp3", and rises 500 in 0.5 s (back

@@ -9,7 +9,6 @@ using namespace eng;
 namespace {
 
 constexpr Vec2 kCharacterAt{377, 258};
-constexpr float kBelow = 500;     // later tray pages wait this far below their slots
 constexpr int kTagFrames = 7101;  // a hand tool's frame animation, stopped alone (the return runs on)
 
 constexpr Vec2 kChinTarget{373, 467};  // spray, foam, shower and scissors

@@ -8,7 +8,6 @@ namespace {
 
 constexpr Vec2 kCharacterAt{377, 258};
 constexpr Vec2 kBurstAt{382, 585};
-constexpr float kBelow = 500;  // later tray pages wait this far below their slots
 
 // Tray slots.
 constexpr Vec2 kTweezerSlot{130, 208}, kPatchBoxSlot{384, 204}, kExtractorSlot{640, 206};
@@ -31,10 +30,6 @@ constexpr std::array<Vec2, 10> kDrops{{{310, 582},
                                        {341, 583}}};
 constexpr std::array<Vec2, 4> kPackBoxes{{{203, 490}, {443, 490}, {203, 210}, {443, 210}}};
 constexpr std::array<Vec2, 2> kGelMarkers{{{332, 563}, {428, 565}}};
-
-Vec2 Below(Vec2 slot) {
-    return {slot.x, slot.y - kBelow};
-}
 
 }  // namespace
 
@@ -603,7 +598,7 @@ void FaceSpa::RubGel(Vec2 p) {
     SetState(12, kStepDone);
     PanelOut();
     tube_->runAction(Sequence({Delay(0.5), Call([this] { Play("exit_sfx.mp3"); }),
-                               EaseBackIn(MoveBy(0.5, {0, -500})), Delay(1), Call([this] { Celebrate(); })}));
+                               EaseBackIn(MoveBy(0.5, {0, -kBelow})), Delay(1), Call([this] { Celebrate(); })}));
 }
 
 // ---- early release

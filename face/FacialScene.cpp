@@ -324,7 +324,7 @@ void FacialScene::CapOn() {
     // The table page rises, each tool with its own entry sound.
     auto rise = [this] {
         return Sequence(
-            {Delay(0.5), Call([this] { Play("entry_sfx.mp3"); }), EaseBackOut(MoveBy(0.5, {0, 500}))});
+            {Delay(0.5), Call([this] { Play("entry_sfx.mp3"); }), EaseBackOut(MoveBy(0.5, {0, kBelow}))});
     };
     tableBowl_->runAction(rise());
     tableBrush_->runAction(

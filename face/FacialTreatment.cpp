@@ -69,7 +69,7 @@ void FacialScene::CleaningPageIn() {
     SinkPage({maskBowl_, brush_}, 0.5);
     auto rise = [this](double wait) {
         return Sequence(
-            {Delay(wait), Call([this] { Play("entry_sfx.mp3"); }), EaseBackOut(MoveBy(0.7, {0, 500}))});
+            {Delay(wait), Call([this] { Play("entry_sfx.mp3"); }), EaseBackOut(MoveBy(0.7, {0, kBelow}))});
     };
     spongeDish_->runAction(rise(1.2));
     shower_->runAction(rise(1.4));
@@ -171,7 +171,7 @@ void FacialScene::TowelDone() {
 void FacialScene::CleaningPageOut() {
     auto sink = [this](double wait) {
         return Sequence(
-            {Delay(wait), Call([this] { Play("exit_sfx.mp3"); }), EaseBackIn(MoveBy(0.7, {0, -500}))});
+            {Delay(wait), Call([this] { Play("exit_sfx.mp3"); }), EaseBackIn(MoveBy(0.7, {0, -kBelow}))});
     };
     spongeDish_->runAction(sink(0.5));
     shower_->runAction(sink(0.7));

@@ -14,7 +14,6 @@ constexpr Vec2 kHairAt{228, 450};
 constexpr Vec2 kBeardAt{231, 261};
 constexpr Vec2 kCutLineAt{146, 459};
 constexpr Vec2 kArrowAt{395, 655};
-constexpr float kBelow = 500;  // pages 2 and 3 wait this far below their slots
 
 // Water drops 1 to 8 on the hair, in the character's space.
 const std::vector<Vec2> kDrops{{126, 443}, {156, 502}, {242, 531}, {306, 473},

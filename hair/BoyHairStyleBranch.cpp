@@ -199,7 +199,7 @@ void BoyHairStyle::MovePowder() {
     auto home = Call([this, t] {
         GoHome(*t, [this, t] {
             t->tray->runAction(Sequence(
-                {Delay(1), Call([this] { Play("exit_sfx.mp3"); }), EaseBackIn(MoveBy(0.5, {0, -500}))}));
+                {Delay(1), Call([this] { Play("exit_sfx.mp3"); }), EaseBackIn(MoveBy(0.5, {0, -kBelow}))}));
             After(2, [this] { Celebrate(); });
         });
     });

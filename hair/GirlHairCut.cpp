@@ -12,14 +12,6 @@ namespace {
 
 constexpr int kTagFrames = 7111;  // the spray's and the scissors' frame animations
 
-void AddOpacity(Sprite* s, int delta) {
-    s->setOpacity(std::clamp(s->opacity() + delta, 0, 255));
-}
-
-Vec2 Below(Vec2 slot) {
-    return {slot.x, slot.y - kBelow};
-}
-
 }  // namespace
 
 eng::ScenePtr GirlHairCut::createScene() {

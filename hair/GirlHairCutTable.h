@@ -43,8 +43,6 @@ struct ToolRow {
 extern const std::array<ToolRow, kToolCount> kTools;
 const ToolRow& ToolAt(int k);
 
-constexpr float kBelow = 500;
-
 // The spray's frames and the scissors' frames, both ending on the resting picture.
 constexpr const char* kSprayFrame = "Beard_Utool1_1.png";
 constexpr const char* kScissorsFrame = "Beard_BtmUTool5_1.png";

@@ -15,7 +15,6 @@ namespace {
 constexpr Vec2 kCharacterAt{377, 258};
 constexpr Vec2 kHairAt{213, 336};  // hair, back hair, extra back hair and frizz, in the girl's space
 constexpr float kMarkerScale = 1.5f;
-constexpr float kBelow = 500;  // later tray pages wait this far below their slots
 
 constexpr std::array<Vec2, 6> kMarkerPoints{
     {{326, 714}, {280, 600}, {268, 447}, {454, 709}, {475, 574}, {466, 441}}};
@@ -53,10 +52,6 @@ const char* const kCombPicture = "HStyle_Utool4.png";
 const char* const kCombSweeping = "HStyle_Utool4_1.png";
 const char* const kSprayPicture = "Beard_Utool1.png";
 
-Vec2 Below(Vec2 slot) {
-    return {slot.x, slot.y - kBelow};
-}
-
 PopupStyle StylePopup() {
     PopupStyle s;
     s.backdropFade = 0.3;
@@ -69,10 +64,6 @@ PopupStyle StylePopup() {
     s.closeAfter = 0.5;
     s.burstInFrame = true;
     return s;
-}
-
-void AddOpacity(Sprite* s, int delta) {
-    s->setOpacity(std::clamp(s->opacity() + delta, 0, 255));
 }
 
 }  // namespace

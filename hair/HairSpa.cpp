@@ -241,12 +241,12 @@ void HairSpa::MakeHandTools() {
         comb_.hand->setFlippedX(true);
         comb_.hand->setRotation(-25);
         roller_.hand = Pic(this, "GHairSpa_Utool7.png", kParked, 1);
-        roller_.home = roller_.tray->position() + Vec2{0, 500};
-        comb_.home = comb_.tray->position() + Vec2{0, 500};
+        roller_.home = roller_.tray->position() + Vec2{0, kBelow};
+        comb_.home = comb_.tray->position() + Vec2{0, kBelow};
         for (int i = 1; i <= kMarkers; ++i) rubMarker(i)->setScale(1.5f);
     }
-    towel_.home = towel_.tray->position() + Vec2{0, 500};
-    dryer_.home = dryer_.tray->position() + Vec2{0, 500};
+    towel_.home = towel_.tray->position() + Vec2{0, kBelow};
+    dryer_.home = dryer_.tray->position() + Vec2{0, kBelow};
     serum_.home = look_.serumTraySlot;
 
     shampooSteps_ = {1,
@@ -278,7 +278,7 @@ void HairSpa::MakeHandTools() {
 void HairSpa::StartChair() {
     for (int i = 0; i < 3; ++i) {
         Sprite* tool = i == 0 ? shampoo_.tray : i == 1 ? shower_.tray : conditioner_.tray;
-        tool->setPosition({kWashSlots[i].x, kWashSlots[i].y - 500});
+        tool->setPosition(Below(kWashSlots[i]));
         panels_[i]->setPosition({kWashSlots[i].x, -910});
     }
     towel_.tray->setPosition(towel_.home);
