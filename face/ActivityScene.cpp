@@ -374,6 +374,31 @@ void ActivityScene::DoEyeblink() {
     closed->runAction(Repeat(blink, kRepeatEndless));
 }
 
+// ---- gel rub -------------------------------------------------------------------------------------------
+
+bool ActivityScene::RubGelBlobs(const std::vector<Sprite*>& blobs, Vec2 finger, int thin, float progress,
+                                const std::function<void()>& thinned) {
+    PlaceProbe(finger, 1);
+    const int n = int(blobs.size());
+    for (int i = 1; i <= n && stepCount_ < n; ++i) {
+        Sprite* blob = blobs[i - 1];
+        if (blob->tag() == 1 || !Meets(rubMarker(i), probe_)) continue;
+        ClearHint();
+        StartRubSound("CreamRubSnd.mp3");
+        if (blob->opacity() > 10) {
+            AddOpacity(blob, -thin);
+            AddProgress(progress);
+            if (thinned) thinned();
+            continue;
+        }
+        blob->setOpacity(0);
+        blob->setTag(1);
+        Burst(rubMarker(i)->position());
+        ++stepCount_;
+    }
+    return stepCount_ >= n;
+}
+
 // ---- tray pages ---------------------------------------------------------------------------------------
 
 void ActivityScene::SinkPage(const std::vector<Node*>& tools, double wait) {
@@ -391,12 +416,13 @@ void ActivityScene::RisePage(const std::vector<Node*>& tools, double wait, doubl
     for (std::size_t i = 0; i < tools.size(); ++i) {
         const bool first = i == 0;
         const bool last = i + 1 == tools.size();
-        tools[i]->runAction(Sequence({Delay(wait), Call([this, first] {
-                                          if (first) Play("entry_sfx.mp3");
-                                      }),
-                                      EaseBackOut(MoveBy(0.5, {0, kBelow})), Call([this, last, armDelay, armed] {
-                                          if (last && armed) After(armDelay, armed);
-                                      })}));
+        tools[i]->runAction(
+            Sequence({Delay(wait), Call([this, first] {
+                          if (first) Play("entry_sfx.mp3");
+                      }),
+                      EaseBackOut(MoveBy(0.5, {0, kBelow})), Call([this, last, armDelay, armed] {
+                          if (last && armed) After(armDelay, armed);
+                      })}));
     }
 }
 

@@ -210,7 +210,9 @@ class ActivityScene : public eng::Layer {
     // A w x h box whose lower-left corner is 2 left of and 2 below the node's scene point.
     eng::Rect PointBox(const eng::Node* n, float w = 5, float h = 5) const;
     // Opacity moved by delta, kept within 0..255.
-    static void AddOpacity(eng::Sprite* s, int delta) { s->setOpacity(std::clamp(s->opacity() + delta, 0, 255)); }
+    static void AddOpacity(eng::Sprite* s, int delta) {
+        s->setOpacity(std::clamp(s->opacity() + delta, 0, 255));
+    }
 
     // ---- hit boxes ---------------------------------------------------------------------------
     // Arming sets the target's scale explicitly where a scene changes it (3 at set-up; (5, 4) or 1
@@ -234,6 +236,13 @@ class ActivityScene : public eng::Layer {
     void StartLoop(const std::string& file);               // keeps its id as the loop-sound id
     void StopLoop();                                       // stops it and clears the rub-sound flag
     void StartRubSound(const std::string& file);           // once per pick-up (rub-sound flag)
+    // One move of the finger rub over gel blobs, blob i (from 1) over rub marker i; the probe goes to
+    // the finger at scale 1. Each blob not yet rubbed in (tag 1) that the probe meets clears the hint
+    // and starts "CreamRubSnd.mp3"; above opacity 10 it thins by `thin`, adds `progress` and runs
+    // `thinned`, else it goes to 0, is tagged 1, bursts at its marker and counts in stepCount_.
+    // Answers whether every blob is counted (the caller resets the count).
+    bool RubGelBlobs(const std::vector<eng::Sprite*>& blobs, eng::Vec2 finger, int thin, float progress,
+                     const std::function<void()>& thinned = {});
     void DragHint(eng::Vec2 from, eng::Vec2 to, double delay = 0);
     void TapHint(eng::Vec2 at, double delay = 0);
     void RubHint(eng::Vec2 at, float half = 20);  // a stroke from at - half to at + half

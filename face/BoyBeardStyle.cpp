@@ -636,23 +636,7 @@ void BoyBeardStyle::MoveSecondTowel(Vec2 p) {
 
 // Step 34: the finger rubs each face-gel blob away, in either order; then the celebration.
 void BoyBeardStyle::RubFaceGel(Vec2 p) {
-    PlaceProbe(p, 1);
-    for (int i = 1; i <= 2 && stepCount_ < 2; ++i) {
-        Sprite* blob = blobs_[i];
-        if (blob->tag() == 1 || !Meets(rubMarker(i), probe_)) continue;
-        ClearHint();
-        StartRubSound("CreamRubSnd.mp3");
-        if (blob->opacity() > 10) {
-            blob->setOpacity(blob->opacity() - 4);
-            AddProgress(0.8f);
-            continue;
-        }
-        blob->setOpacity(0);
-        blob->setTag(1);
-        Burst(rubMarker(i)->position());
-        ++stepCount_;
-    }
-    if (stepCount_ < 2) return;
+    if (!RubGelBlobs({blobs_[1], blobs_[2]}, p, 4, 0.8f)) return;
     stepCount_ = 0;
     StopLoop();
     SetState(34, kStepDone);

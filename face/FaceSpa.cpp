@@ -576,29 +576,14 @@ void FaceSpa::MoveTowel(Vec2 p) {
 
 // Step 12: the finger rubs each gel blob away, 4 opacity a move; then the celebration.
 void FaceSpa::RubGel(Vec2 p) {
-    PlaceProbe(p, 1);
-    for (int i = 1; i <= 2; ++i) {
-        Sprite* blob = gel_[i];
-        if (blob->tag() == 1 || !Meets(rubMarker(i), probe_)) continue;
-        ClearHint();
-        StartRubSound("CreamRubSnd.mp3");
-        if (blob->opacity() > 10) {
-            blob->setOpacity(blob->opacity() - 4);
-            AddProgress(0.8f);
-            continue;
-        }
-        blob->setOpacity(0);
-        blob->setTag(1);
-        Burst(rubMarker(i)->position());
-        if (++stepCount_ == 2) break;
-    }
-    if (stepCount_ < 2) return;
+    if (!RubGelBlobs({gel_[1], gel_[2]}, p, 4, 0.8f)) return;
     stepCount_ = 0;
     StopLoop();
     SetState(12, kStepDone);
     PanelOut();
-    tube_->runAction(Sequence({Delay(0.5), Call([this] { Play("exit_sfx.mp3"); }),
-                               EaseBackIn(MoveBy(0.5, {0, -kBelow})), Delay(1), Call([this] { Celebrate(); })}));
+    tube_->runAction(
+        Sequence({Delay(0.5), Call([this] { Play("exit_sfx.mp3"); }), EaseBackIn(MoveBy(0.5, {0, -kBelow})),
+                  Delay(1), Call([this] { Celebrate(); })}));
 }
 
 // ---- early release

@@ -439,26 +439,9 @@ void GirlHairCut::BlobTapped() {
 
 // Step 33: the finger rubs each blob it meets in turn; they can be done in any order.
 void GirlHairCut::MoveGelRub(Vec2 p) {
-    PlaceProbe(p, 1);
-    for (int i = 1; i <= kGelBlobCount; ++i) {
-        if (!ProbeMeetsMarker(i)) continue;
-        Sprite* blob = blobs_[i];
-        if (blob->tag() == 1) continue;
-        ClearHint();
-        StartRubSound("CreamRubSnd.mp3");
-        if (blob->opacity() > kGelRubThreshold) {
-            AddOpacity(blob, -kGelRubStep);
-            AddProgress(kBarPerContact);
-            AddOpacity(overlay_, -kGelOverlayStep);
-            continue;
-        }
-        blob->setOpacity(0);
-        blob->setTag(1);
-        Burst(rubMarker(i)->position());
-        if (++stepCount_ < kGelBlobCount) continue;
+    const std::vector<Sprite*> blobs(blobs_.begin() + 1, blobs_.end());
+    if (RubGelBlobs(blobs, p, kGelRubStep, kBarPerContact, [this] { AddOpacity(overlay_, -kGelOverlayStep); }))
         GelRubDone();
-        return;
-    }
 }
 
 void GirlHairCut::GelRubDone() {

@@ -86,7 +86,6 @@ constexpr int kSecondCombStep = 2;      // the next look gains this per move
 constexpr int kScissorsCuts = 100;
 constexpr int kGelBlobCount = 4;
 constexpr int kGelRubStep = 8;
-constexpr int kGelRubThreshold = 10;  // a blob above this still thins
 constexpr int kGelOverlayStep = 2;
 constexpr float kGelHintHalf = 20;
 

@@ -182,24 +182,7 @@ bool HairSpa::TapGelSpot(Vec2 p) {
 // Step 38: each gel blob is rubbed in over its marker, and the hair fades with it; a blob marked
 // rubbed is skipped.
 void HairSpa::RubGel(Vec2 p) {
-    PlaceProbe(p, 1);
-    for (int i = 1; i <= 2; ++i) {
-        Sprite* blob = gelBlobs_[i - 1];
-        if (blob->tag() == 1 || !Meets(rubMarker(i), probe_)) continue;
-        ClearHint();
-        StartRubSound("CreamRubSnd.mp3");
-        if (blob->opacity() >= 11) {
-            blob->setOpacity(blob->opacity() - 4);
-            AddProgress(0.8f);
-            ch_.hair->setOpacity(ch_.hair->opacity() - 2);
-            continue;
-        }
-        blob->setOpacity(0);
-        blob->setTag(1);
-        Burst(rubMarker(i)->position());
-        if (++stepCount_ == 2) break;
-    }
-    if (stepCount_ < 2) return;
+    if (!RubGelBlobs(gelBlobs_, p, 4, 0.8f, [this] { AddOpacity(ch_.hair, -2); })) return;
     stepCount_ = 0;
     StopLoop();
     SetState(38, kStepDone);
