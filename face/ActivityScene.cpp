@@ -374,6 +374,13 @@ void ActivityScene::DoEyeblink() {
     closed->runAction(Repeat(blink, kRepeatEndless));
 }
 
+void ActivityScene::RearmFinger(int n, int state) {
+    StopLoop();
+    SetState(n, state);
+    ClearHint();
+    After(0.1, [this, n] { ShowIndication(n); });
+}
+
 // ---- gel rub -------------------------------------------------------------------------------------------
 
 bool ActivityScene::RubGelBlobs(const std::vector<Sprite*>& blobs, Vec2 finger, int thin, float progress,

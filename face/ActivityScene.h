@@ -269,6 +269,10 @@ class ActivityScene : public eng::Layer {
     void FinishTool(int n, Tool& t);
     void CloseEyes();  // stops the blink with the eyes shown closed
     void StopParticles(Tool& t);
+    // A finger lifted while finger step n is armed: the loop sound stops, the step takes `state`
+    // (the scene's choice of done or released), the hint clears, and 0.1 s later the step is armed
+    // again, which restarts its hint.
+    void RearmFinger(int n, int state);
 
     // ---- tray pages ---------------------------------------------------------------------------
     // Later tray pages wait this far below their slots; a page sinks and rises by it.

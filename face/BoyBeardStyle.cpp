@@ -715,10 +715,7 @@ void BoyBeardStyle::Release(int n) {
         case 32:
         case 34:
             // Any lift while a finger rub is armed re-arms it, which restarts its hint.
-            StopLoop();
-            SetState(n, kStepDone);
-            ClearHint();
-            After(0.1, [this, n] { ShowIndication(n); });
+            RearmFinger(n, kStepDone);
             break;
         default:
             break;

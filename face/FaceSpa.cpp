@@ -620,10 +620,7 @@ void FaceSpa::Release(int n) {
             break;
         case 12:
             // Any lift while the finger step is armed re-arms it, which restarts its hint.
-            StopLoop();
-            SetState(12, kStepDone);
-            ClearHint();
-            After(0.1, [this] { ShowIndication(12); });
+            RearmFinger(12, kStepDone);
             break;
         default:
             break;

@@ -440,7 +440,8 @@ void GirlHairCut::BlobTapped() {
 // Step 33: the finger rubs each blob it meets in turn; they can be done in any order.
 void GirlHairCut::MoveGelRub(Vec2 p) {
     const std::vector<Sprite*> blobs(blobs_.begin() + 1, blobs_.end());
-    if (RubGelBlobs(blobs, p, kGelRubStep, kBarPerContact, [this] { AddOpacity(overlay_, -kGelOverlayStep); }))
+    if (RubGelBlobs(blobs, p, kGelRubStep, kBarPerContact,
+                    [this] { AddOpacity(overlay_, -kGelOverlayStep); }))
         GelRubDone();
 }
 
@@ -481,10 +482,7 @@ void GirlHairCut::Release(int n) {
             After(0.1, [this] { ShowIndication(31); });
             break;
         case 33:
-            StopLoop();
-            SetState(33, kStepReleased);
-            ClearHint();
-            After(0.1, [this] { ShowIndication(33); });
+            RearmFinger(33, kStepReleased);
             break;
         default:
             break;

@@ -706,22 +706,13 @@ void HairSpa::Release(int n) {
             break;
         case 32:
             Park(lather_);
-            StopLoop();
-            SetState(32, kStepReleased);
-            ClearHint();
-            After(0.1, [this] { ShowIndication(32); });
+            RearmFinger(32, kStepReleased);
             break;
         case 36:
-            StopLoop();
-            SetState(36, kStepReleased);
-            ClearHint();
-            After(0.1, [this] { ShowIndication(36); });
+            RearmFinger(36, kStepReleased);
             break;
         case 38:
-            StopLoop();
-            SetState(38, kStepDone);
-            ClearHint();
-            After(0.1, [this] { ShowIndication(38); });
+            RearmFinger(38, kStepDone);
             break;
         default:
             break;
