@@ -463,8 +463,7 @@ void ActivityScene::MakeChairAndTable() {
     table_ = Pic(this, "Cmn_SalonTable.png", {384, 512}, 1);
 }
 
-Character& ActivityScene::MakeCharacter(Who who, Vec2 at,
-                                        const std::function<void(Sprite* body)>& beforeClosedEyes) {
+Sprite* ActivityScene::MakeFace(Who who, Vec2 at, const std::function<void(Sprite* body)>& beforeClosedEyes) {
     ch_ = {};
     if (who == Who::Boy) {
         ch_.body = Pic(this, "Cmn_BoyChar.png", at);
@@ -478,8 +477,6 @@ Character& ActivityScene::MakeCharacter(Who who, Vec2 at,
         ch_.closedEyes->setVisible(false);
         ch_.eyebrows = Pic(b, "Cmn_EyeBrow.png", {231, 406});
         ch_.lips = Pic(b, "Cmn_Lips.png", {231, 280});
-        ch_.hair = Pic(b, "Cmn_BoyHair0.png", {228, 450}, 1);
-        ch_.beard = Pic(b, "Cmn_BoyBeard0.png", {231, 261}, 1);
     } else {
         ch_.body = Pic(this, "Cmn_GirlChar.png", at);
         ch_.body->setAnchorPoint({0.5f, 0.05f});
@@ -493,8 +490,19 @@ Character& ActivityScene::MakeCharacter(Who who, Vec2 at,
         ch_.closedEyes->setVisible(false);
         ch_.eyebrows = Pic(g, "Cmn_GirlEyeBrow.png", {212, 429});
         ch_.lips = Pic(g, "Cmn_GirlLips.png", {213, 314});
-        ch_.hair = Pic(g, "Cmn_GirlHair0.png", {211, 328}, 1);
-        ch_.backHair = Pic(g, "Cmn_GirlHairBck0.png", {211, 328}, -2);
+    }
+    return ch_.body;
+}
+
+Character& ActivityScene::MakeCharacter(Who who, Vec2 at,
+                                        const std::function<void(Sprite* body)>& beforeClosedEyes) {
+    Sprite* body = MakeFace(who, at, beforeClosedEyes);
+    if (who == Who::Boy) {
+        ch_.hair = Pic(body, "Cmn_BoyHair0.png", {228, 450}, 1);
+        ch_.beard = Pic(body, "Cmn_BoyBeard0.png", {231, 261}, 1);
+    } else {
+        ch_.hair = Pic(body, "Cmn_GirlHair0.png", {211, 328}, 1);
+        ch_.backHair = Pic(body, "Cmn_GirlHairBck0.png", {211, 328}, -2);
         ch_.backHair->setVisible(false);
     }
     return ch_;

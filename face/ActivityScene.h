@@ -289,8 +289,13 @@ class ActivityScene : public eng::Layer {
     eng::Sprite* MakeBackground(const std::string& file = "Cmn_SalonBg.png");
     void MakeWallClock();      // face at (384, 820) on local time
     void MakeChairAndTable();  // chair z 0 and table z 1 at (384, 512)
-    // The frame's character at `at` with anchor (0.5, 0.05); `beforeClosedEyes` lets a scene put a
-    // picture just before the closed eyes (the girl's dark circles).
+    // A fresh character's body at `at` with anchor (0.5, 0.05) and its face (whites to lips, no hair
+    // or beard), for scenes that give it their own hair; answers the body. `beforeClosedEyes` lets a
+    // scene put a picture just before the closed eyes (the girl's dark circles).
+    eng::Sprite* MakeFace(Who who, eng::Vec2 at,
+                          const std::function<void(eng::Sprite* body)>& beforeClosedEyes = {});
+    // The frame's character: MakeFace, then the plain hair (and the boy's beard, the girl's hidden
+    // back hair).
     Character& MakeCharacter(Who who, eng::Vec2 at,
                              const std::function<void(eng::Sprite* body)>& beforeClosedEyes = {});
     void StartBreathing();

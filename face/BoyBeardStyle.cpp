@@ -78,16 +78,7 @@ void BoyBeardStyle::Build() {
 
 // The boy with the beard shape under his beard, the drops, foam, cut guide, blobs and cream layer.
 void BoyBeardStyle::MakeBoy() {
-    ch_ = {};
-    Sprite* b = ch_.body = Pic(this, "Cmn_BoyChar.png", kCharacterAt);
-    b->setAnchorPoint({0.5f, 0.05f});
-    ch_.whites = PicCentred(b, "Cmn_BoyWE.png");
-    ch_.eyeballs = Pic(b, "Cmn_BoyEyeball.png", {231, 376});
-    ch_.eyelashes = PicCentred(b, "Cmn_Eyelash.png");
-    ch_.closedEyes = PicCentred(b, "Cmn_EyeClose.png");
-    ch_.closedEyes->setVisible(false);
-    ch_.eyebrows = Pic(b, "Cmn_EyeBrow.png", {231, 406});
-    ch_.lips = Pic(b, "Cmn_Lips.png", {231, 280});
+    Sprite* b = MakeFace(Who::Boy, kCharacterAt);
     ch_.hair = Pic(b, "Cmn_BoyHair0.png", {228, 450}, 2);
     shape_ = Pic(b, "BeardS_shape1.png", {231, 261}, 1);
     ch_.beard = Pic(b, "Cmn_BoyBeard0.png", {231, 261}, 1);  // over the shape

@@ -104,18 +104,7 @@ void GirlHairStyle::Build() {
 }
 
 void GirlHairStyle::MakeGirl() {
-    ch_ = {};
-    ch_.body = Pic(this, "Cmn_GirlChar.png", kCharacterAt);
-    ch_.body->setAnchorPoint({0.5f, 0.05f});
-    Sprite* g = ch_.body;
-    ch_.whites = PicCentred(g, "Cmn_GirlWE.png", -1);
-    ch_.eyeballs = Pic(g, "Cmn_GirlEyeball.png", {213, 398}, -1);
-    ch_.eyeLine = Pic(g, "Cmn_GirlEline.png", {213, 399});
-    ch_.eyelashes = Pic(g, "Cmn_GirlEyelash.png", {213, 400});
-    ch_.closedEyes = Pic(g, "Cmn_GirlCloseEye.png", {213, 399});
-    ch_.closedEyes->setVisible(false);
-    ch_.eyebrows = Pic(g, "Cmn_GirlEyeBrow.png", {212, 429});
-    ch_.lips = Pic(g, "Cmn_GirlLips.png", {213, 314});
+    Sprite* g = MakeFace(Who::Girl, kCharacterAt);
     for (int i = 1; i <= 3; ++i) {
         sections_[i] = Pic(g, "GHStyle_UseHair.png", kFirstSeries[i - 1]);
         sections_[i]->setAnchorPoint({0.5f, 0.95f});

@@ -94,18 +94,9 @@ void HairSpa::MakeHotCap() {
 }
 
 void HairSpa::MakeBoy() {
-    ch_ = {};
-    Sprite* b = ch_.body = Pic(this, "Cmn_BoyChar.png", look_.characterAt);
-    b->setAnchorPoint({0.5f, 0.05f});
+    Sprite* b = MakeFace(Who::Boy, look_.characterAt);
     StartBreathing();
-    ch_.whites = PicCentred(b, "Cmn_BoyWE.png");
-    ch_.eyeballs = Pic(b, "Cmn_BoyEyeball.png", {231, 376});
-    ch_.eyelashes = PicCentred(b, "Cmn_Eyelash.png");
-    ch_.closedEyes = PicCentred(b, "Cmn_EyeClose.png");
-    ch_.closedEyes->setVisible(false);
     DoEyeblink();
-    ch_.eyebrows = Pic(b, "Cmn_EyeBrow.png", {231, 406});
-    ch_.lips = Pic(b, "Cmn_Lips.png", {231, 280});
     baseHair_ = Pic(b, "Cmn_BoyHair0.png", {228, 450});
     ch_.hair = Pic(b, "Cmn_BoyHair0.png", {228, 450});
     ch_.beard = Pic(b, "Cmn_BoyBeard0.png", {231, 260});
@@ -132,19 +123,9 @@ void HairSpa::MakeBoy() {
 }
 
 void HairSpa::MakeGirl() {
-    ch_ = {};
-    Sprite* g = ch_.body = Pic(this, "Cmn_GirlChar.png", look_.characterAt);
-    g->setAnchorPoint({0.5f, 0.05f});
+    Sprite* g = MakeFace(Who::Girl, look_.characterAt);
     StartBreathing();
-    ch_.whites = PicCentred(g, "Cmn_GirlWE.png", -1);
-    ch_.eyeballs = Pic(g, "Cmn_GirlEyeball.png", {213, 398}, -1);
-    ch_.eyeLine = Pic(g, "Cmn_GirlEline.png", {213, 399});
-    ch_.eyelashes = Pic(g, "Cmn_GirlEyelash.png", {213, 400});
-    ch_.closedEyes = Pic(g, "Cmn_GirlCloseEye.png", {213, 399});
-    ch_.closedEyes->setVisible(false);
     DoEyeblink();
-    ch_.eyebrows = Pic(g, "Cmn_GirlEyeBrow.png", {212, 429});
-    ch_.lips = Pic(g, "Cmn_GirlLips.png", {213, 314});
     ch_.hair = Pic(g, "GHairSpa_Hair0.png", {213, 328});
     overlay_ = Pic(g, "GHairSpa_HairSctrd.png", {213, 328});
     overlay_->setOpacity(0);
