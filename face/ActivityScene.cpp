@@ -433,6 +433,11 @@ void ActivityScene::RisePage(const std::vector<Node*>& tools, double wait, doubl
     }
 }
 
+void ActivityScene::SinkAndCelebrate(const std::vector<Node*>& tools) {
+    SinkPage(tools, 1);
+    After(2, [this] { Celebrate(); });
+}
+
 // ---- salon and character
 // -----------------------------------------------------------------------------------
 

@@ -284,6 +284,8 @@ class ActivityScene : public eng::Layer {
     // ease-out); when the last has risen, `armed` is called after `armDelay`.
     void RisePage(const std::vector<eng::Node*>& tools, double wait, double armDelay,
                   std::function<void()> armed);
+    // The last tray page sinks after 1 s (SinkPage); at 2 s the end-of-level celebration.
+    void SinkAndCelebrate(const std::vector<eng::Node*>& tools);
 
     // ---- salon, character, clocks, panels ------------------------------------------------------
     eng::Sprite* MakeBackground(const std::string& file = "Cmn_SalonBg.png");

@@ -329,11 +329,12 @@ void BoyHairStyle::MoveComb() {
 
 // Page 1 sinks; style 11 raises page 2 for its cut, every other style ends here.
 void BoyHairStyle::AfterComb() {
-    SinkPage({tools_[kSpray].tray, tools_[kDryer].tray, tools_[kComb].tray}, 1);
+    const std::vector<Node*> page1{tools_[kSpray].tray, tools_[kDryer].tray, tools_[kComb].tray};
     if (HairStyleNo != kCutStyle) {
-        After(2, [this] { Celebrate(); });
+        SinkAndCelebrate(page1);
         return;
     }
+    SinkPage(page1, 1);
     RisePage({tools_[kSecondComb].tray, tools_[kTrimmer].tray, tools_[kScissors].tray}, 1.5, 0, [this] {
         cutLine_->setVisible(true);
         After(0.2, [this] {

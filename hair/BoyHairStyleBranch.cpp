@@ -198,9 +198,7 @@ void BoyHairStyle::MovePowder() {
         {MoveBy(0.2, {-20, -20}), MoveBy(0.2, {20, 20}), MoveBy(0.2, {-20, -20}), MoveBy(0.2, {20, 20})});
     auto home = Call([this, t] {
         GoHome(*t, [this, t] {
-            t->tray->runAction(Sequence(
-                {Delay(1), Call([this] { Play("exit_sfx.mp3"); }), EaseBackIn(MoveBy(0.5, {0, -kBelow}))}));
-            After(2, [this] { Celebrate(); });
+            SinkAndCelebrate({t->tray});
         });
     });
     hand->runAction(

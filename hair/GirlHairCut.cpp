@@ -440,8 +440,7 @@ void GirlHairCut::GelRubDone() {
     SetState(33, kStepDone);
     stepCount_ = 0;
     PanelOut();
-    SinkPage({tools_[kGelTube].tray}, 1);
-    After(2, [this] { Celebrate(); });
+    SinkAndCelebrate({tools_[kGelTube].tray});
 }
 
 // ---- released early -------------------------------------------------------------------------------

@@ -137,7 +137,6 @@ class HairSpa : public ActivityScene {
     void RollersDone();
     bool TapCurls(eng::Vec2 p);
     bool AnyMarkerMeets(const eng::Node* n) const;  // the six wet-hair markers (girl)
-    void SinkAndCelebrate(const std::vector<eng::Node*>& tools);
 
     const HairSpaLook& look_;
     bool inChair_ = false;

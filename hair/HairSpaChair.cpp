@@ -145,13 +145,6 @@ void HairSpa::RubSerum(Vec2 p) {
         SinkAndCelebrate({towel_.tray, dryer_.tray, serum_.tray});
 }
 
-// The last tray page sinks after 1 s, the first of its tools with the exit sound; at 2 s the
-// end-of-level celebration.
-void HairSpa::SinkAndCelebrate(const std::vector<Node*>& tools) {
-    SinkPage(tools, 1);
-    After(2, [this] { Celebrate(); });
-}
-
 // ---- the boy's gel (colour-wash visit) -----------------------------------------------------------------
 
 bool HairSpa::TapGelJar(Vec2 p) {
@@ -208,11 +201,11 @@ void HairSpa::MoveComb(Vec2 p) {
     PanelOut();
     Burst(target_->position());
     GoHome(comb_, [this] {
-        SinkPage({towel_.tray, dryer_.tray, comb_.tray}, 1);
         if (colourWash_) {
-            After(2, [this] { Celebrate(); });
+            SinkAndCelebrate({towel_.tray, dryer_.tray, comb_.tray});
             return;
         }
+        SinkPage({towel_.tray, dryer_.tray, comb_.tray}, 1);
         RisePage({roller_.tray, serum_.tray}, 1.5, 0.2, [this] { ShowIndication(7); });
     });
 }
