@@ -277,6 +277,14 @@ void ActivityScene::ClearHint() {
     Gen.ClearInstruction(this);
 }
 
+bool ActivityScene::TapStep(int n, const Node* spot, Vec2 p) {
+    if (!Hit(spot, p)) return false;
+    Play("TapButton.mp3");
+    ClearHint();
+    SetState(n, kStepDone);
+    return true;
+}
+
 void ActivityScene::Burst(Vec2 at, Node* parent) {
     Gen.PlayCompPar(parent ? parent : this, at, true);
 }

@@ -247,6 +247,9 @@ class ActivityScene : public eng::Layer {
     void TapHint(eng::Vec2 at, double delay = 0);
     void RubHint(eng::Vec2 at, float half = 20);  // a stroke from at - half to at + half
     void ClearHint();
+    // A spot step's tap: when the layer point hits `spot`, "TapButton.mp3", the hint cleared and step
+    // n done; answers whether it hit.
+    bool TapStep(int n, const eng::Node* spot, eng::Vec2 p);
     void Burst(eng::Vec2 at, eng::Node* parent = nullptr);  // with the cheer
 
     // ---- tools --------------------------------------------------------------------------------

@@ -310,10 +310,7 @@ void BoyBeardStyle::StopFrames(int k) {
 
 // Steps 31 and 10: a tap on the tube arms the blob tap.
 bool BoyBeardStyle::TapTube(int n, Vec2 p) {
-    if (!Hit(target_, p)) return false;
-    Play("TapButton.mp3");
-    ClearHint();
-    SetState(n, kStepDone);
+    if (!TapStep(n, target_, p)) return false;
     const int blob = n == 31 ? 7 : 33;
     After(0.1, [this, blob] { ShowIndication(blob); });
     return true;
@@ -321,10 +318,7 @@ bool BoyBeardStyle::TapTube(int n, Vec2 p) {
 
 // Steps 7 and 33: the blob grows; tube and blob twice, then the rub.
 bool BoyBeardStyle::TapBlob(int n, Vec2 p) {
-    if (!Hit(target_, p)) return false;
-    Play("TapButton.mp3");
-    ClearHint();
-    SetState(n, kStepDone);
+    if (!TapStep(n, target_, p)) return false;
     blobs_[stepCount_ == 0 ? 1 : 2]->runAction(ScaleTo(0.3, 1));
     ++stepCount_;
     const int tube = n == 7 ? 31 : 10;

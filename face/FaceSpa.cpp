@@ -257,10 +257,7 @@ bool FaceSpa::PickUp(int n, Vec2 p) {
             TakeTool(3, extractor_, p);
             return true;
         case 4:
-            if (!Hit(packBox_, p)) return false;
-            Play("TapButton.mp3");
-            ClearHint();
-            SetState(4, kStepDone);
+            if (!TapStep(4, packBox_, p)) return false;
             OpenPopup(32);
             return true;
         case 32: {
@@ -305,10 +302,7 @@ bool FaceSpa::PickUp(int n, Vec2 p) {
 }
 
 bool FaceSpa::TapSpot(int n, Vec2 p) {
-    if (!Hit(target_, p)) return false;
-    Play("TapButton.mp3");
-    ClearHint();
-    SetState(n, kStepDone);
+    if (!TapStep(n, target_, p)) return false;
     if (n == 10) After(0.1, [this] { ShowIndication(11); });
     if (n == 11) TapGelSpot();
     if (n == 31) TapPatchOff();

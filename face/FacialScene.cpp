@@ -240,7 +240,7 @@ void FacialScene::ShowIndication(int n) {
 
 bool FacialScene::PickUp(int n, Vec2 p) {
     if (n == kTableBowlStep) {
-        if (!Hit(tableBowl_, p)) return false;
+        if (!TapStep(kTableBowlStep, tableBowl_, p)) return false;
         TapTableBowl();
         return true;
     }
@@ -293,9 +293,6 @@ void FacialScene::Release(int n) {
 // ---- step 1, the table bowl ----------------------------------------------------------------------
 
 void FacialScene::TapTableBowl() {
-    Play("TapButton.mp3");
-    SetState(kTableBowlStep, kStepDone);
-    ClearHint();
     PopupStyle style;
     style.armDelay = 0.1;
     OpenPopup(kRecipeStep, style);

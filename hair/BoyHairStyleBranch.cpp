@@ -196,11 +196,7 @@ void BoyHairStyle::MovePowder() {
     SetState(kPowder, kStepDone);
     auto shake = Sequence(
         {MoveBy(0.2, {-20, -20}), MoveBy(0.2, {20, 20}), MoveBy(0.2, {-20, -20}), MoveBy(0.2, {20, 20})});
-    auto home = Call([this, t] {
-        GoHome(*t, [this, t] {
-            SinkAndCelebrate({t->tray});
-        });
-    });
+    auto home = Call([this, t] { GoHome(*t, [this, t] { SinkAndCelebrate({t->tray}); }); });
     hand->runAction(
         Sequence({Spawn({RotateTo(0.5, -115), MoveTo(0.5, kPowderAt)}),
                   Call([this] { StartLoop("PowderSound.mp3"); }), shake, Call([this] { StopLoop(); }),

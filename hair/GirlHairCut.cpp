@@ -181,10 +181,7 @@ bool GirlHairCut::StartSlide(Vec2 p) {
 
 // Steps 7 and 32 are taps on the target area: the gel tube, then the spot of the next blob.
 bool GirlHairCut::TapTarget(int n, Vec2 p) {
-    if (!Hit(target_, p)) return false;
-    Play("TapButton.mp3");
-    SetState(n, kStepDone);
-    ClearHint();
+    if (!TapStep(n, target_, p)) return false;
     if (n == kGelTube)
         TubeTapped();
     else

@@ -248,7 +248,7 @@ void HairColor::ShowIndication(int n) {
 
 bool HairColor::PickUp(int n, Vec2 p) {
     if (n == kTableBowlStep) {
-        if (!Hit(tableBowl_, p)) return false;
+        if (!TapStep(kTableBowlStep, tableBowl_, p)) return false;
         TapTableBowl();
         return true;
     }
@@ -283,9 +283,6 @@ void HairColor::Release(int n) {
 // ---- step 1, the table bowl ---------------------------------------------------------------------------
 
 void HairColor::TapTableBowl() {
-    Play("TapButton.mp3");
-    SetState(kTableBowlStep, kStepDone);
-    ClearHint();
     const PopupStyle style = ColourPopupStyle();
     OpenPopup(kColourStep, style);
     // The colour step is armed with its hint out of sight, just as the pop-up arms it.

@@ -94,10 +94,7 @@ void HairSpa::BringHotCap() {
 // Step 34: the first tap switches the cap on and runs the timer clock; the second switches it off
 // and the cap goes back the way it came.
 bool HairSpa::TapCap(Vec2 p) {
-    if (!Hit(target_, p)) return false;
-    Play("TapButton.mp3");
-    SetState(34, kStepDone);
-    ClearHint();
+    if (!TapStep(34, target_, p)) return false;
     if (stepCount_++ == 0) {
         capSwitch_->setTexture("HSpa_HotCapOn.png");
         steam_->resetSystem();
@@ -148,19 +145,13 @@ void HairSpa::RubSerum(Vec2 p) {
 // ---- the boy's gel (colour-wash visit) -----------------------------------------------------------------
 
 bool HairSpa::TapGelJar(Vec2 p) {
-    if (!Hit(target_, p)) return false;
-    Play("TapButton.mp3");
-    SetState(7, kStepDone);
-    ClearHint();
+    if (!TapStep(7, target_, p)) return false;
     After(0.2, [this] { ShowIndication(37); });
     return true;
 }
 
 bool HairSpa::TapGelSpot(Vec2 p) {
-    if (!Hit(target_, p)) return false;
-    Play("TapButton.mp3");
-    SetState(37, kStepDone);
-    ClearHint();
+    if (!TapStep(37, target_, p)) return false;
     gelBlobs_[stepCount_]->runAction(ScaleTo(0.2, 1));
     if (++stepCount_ < 2) {
         After(0.2, [this] { ShowIndication(7); });
@@ -240,10 +231,7 @@ void HairSpa::RollersDone() {
 
 // Step 39: a tap on the head turns the rolled hair into curls.
 bool HairSpa::TapCurls(Vec2 p) {
-    if (!Hit(target_, p)) return false;
-    SetState(39, kStepDone);
-    Play("TapButton.mp3");
-    ClearHint();
+    if (!TapStep(39, target_, p)) return false;
     ch_.hair->setTexture("GHairSpa_HairCurl1.png");
     After(0.5, [this] { ShowIndication(8); });
     return true;
