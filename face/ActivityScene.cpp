@@ -291,6 +291,12 @@ void ActivityScene::Burst(Vec2 at, Node* parent) {
 
 // ---- tools ------------------------------------------------------------------------------------------
 
+bool ActivityScene::TakeFromTray(int n, Tool& t, Vec2 finger) {
+    if (!Hit(t.tray, finger)) return false;
+    TakeTool(n, t, finger);
+    return true;
+}
+
 void ActivityScene::TakeTool(int n, Tool& t, Vec2 finger) {
     if (t.hand->getActionByTag(kTagPlacing)) {
         // A retake during the placing move finishes the placing at once.

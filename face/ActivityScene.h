@@ -257,6 +257,8 @@ class ActivityScene : public eng::Layer {
     // "TapButton.mp3", clears the hint, state 1, hides the tray picture, puts the hand at the finger,
     // closes the eyes, restarts the particles and the loop sound.
     void TakeTool(int n, Tool& t, eng::Vec2 finger);
+    // TakeTool when the finger hits the tool's tray picture (none never hits); answers whether it did.
+    bool TakeFromTray(int n, Tool& t, eng::Vec2 finger);
     // Hand at finger + handOffset, probe at finger + probeOffset at the tool's probe scale.
     void FollowFinger(const Tool& t, eng::Vec2 finger);
     // Hand to its home in `seconds`, parked, tray shown, then `then`.

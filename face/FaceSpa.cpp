@@ -244,18 +244,13 @@ void FaceSpa::ShowIndication(int n) {
 bool FaceSpa::PickUp(int n, Vec2 p) {
     switch (n) {
         case 1:
-            if (!Hit(tweezer_.tray, p)) return false;
-            TakeTool(1, tweezer_, p);
+            if (!TakeFromTray(1, tweezer_, p)) return false;
             tweezer_.hand->runAction(RotateTo(0.2, 45));
             return true;
         case 2:
-            if (!Hit(patch_.tray, p)) return false;
-            TakeTool(2, patch_, p);
-            return true;
+            return TakeFromTray(2, patch_, p);
         case 3:
-            if (!Hit(extractor_.tray, p)) return false;
-            TakeTool(3, extractor_, p);
-            return true;
+            return TakeFromTray(3, extractor_, p);
         case 4:
             if (!TapStep(4, packBox_, p)) return false;
             OpenPopup(32);
@@ -275,23 +270,16 @@ bool FaceSpa::PickUp(int n, Vec2 p) {
             return true;
         }
         case 6:
-            if (!Hit(steamer_.tray, p)) return false;
-            TakeTool(6, steamer_, p);
-            return true;
+            return TakeFromTray(6, steamer_, p);
         case 7:
-            if (!Hit(sponge_.tray, p)) return false;
-            TakeTool(7, sponge_, p);
+            if (!TakeFromTray(7, sponge_, p)) return false;
             spongeInBowl_->setTexture("Facial_BtmPTool2_3.png");
             dirt_->setPosition(p);
             return true;
         case 8:
-            if (!Hit(shower_.tray, p)) return false;
-            TakeTool(8, shower_, p);
-            return true;
+            return TakeFromTray(8, shower_, p);
         case 9:
-            if (!Hit(towel_.tray, p)) return false;
-            TakeTool(9, towel_, p);
-            return true;
+            return TakeFromTray(9, towel_, p);
         case 10:
         case 11:
         case 31:

@@ -214,8 +214,7 @@ bool BoyHairStyle::PickUp(int n, Vec2 p) {
     if (n == kCombTap) return TapParkedComb(p);
     if (n < 1 || n > kTools) return false;
     Tool& t = tools_[n];
-    if (!Hit(t.tray, p)) return false;
-    TakeTool(n, t, p);
+    if (!TakeFromTray(n, t, p)) return false;
     if (n == kSpray)
         t.hand->runAction(
             Tagged(RepeatForever(Animate({"Beard_Utool1_1.png", "Beard_Utool1.png"}, 0.2)), kTagSprayFrames));

@@ -156,8 +156,7 @@ bool GirlHairCut::PickUp(int n, Vec2 p) {
 
 bool GirlHairCut::TakeTrayTool(int k, Vec2 p) {
     Tool& t = tools_[k];
-    if (!Hit(t.tray, p)) return false;
-    TakeTool(k, t, p);
+    if (!TakeFromTray(k, t, p)) return false;
     if (k == kSpray)
         t.hand->runAction(
             Tagged(Animate({kSprayFrame, ToolAt(k).hand}, kSprayFrameDelay, kRepeatEndless), kTagFrames));

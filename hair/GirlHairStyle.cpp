@@ -263,8 +263,7 @@ void GirlHairStyle::PickStyle(int box) {
 
 bool GirlHairStyle::TakeTrayTool(int k, Vec2 p) {
     Tool& t = tools_[k];
-    if (!Hit(t.tray, p)) return false;
-    TakeTool(k, t, p);
+    if (!TakeFromTray(k, t, p)) return false;
     if (k == 1)
         t.hand->runAction(
             Tagged(Animate({"Beard_Utool1_1.png", kSprayPicture}, 0.2, kRepeatEndless), kTagFrames));

@@ -446,12 +446,6 @@ bool HairSpa::PickUp(int n, Vec2 p) {
     }
 }
 
-bool HairSpa::TakeFromTray(int n, Tool& t, Vec2 p) {
-    if (!t.tray || !Hit(t.tray, p)) return false;
-    TakeTool(n, t, p);
-    return true;
-}
-
 // ---- moves ----------------------------------------------------------------------------------------------
 
 void HairSpa::Move(int n, Vec2 p) {

@@ -111,7 +111,6 @@ class HairSpa : public ActivityScene {
     bool GirlIndication(int n);
 
     // wash steps
-    bool TakeFromTray(int n, Tool& t, eng::Vec2 p);
     void MoveBottle(BottleSteps& b, eng::Vec2 p);
     bool TapBottle(BottleSteps& b, eng::Vec2 p);
     void PourDone(BottleSteps& b);
