@@ -218,6 +218,22 @@ bool ActivityScene::MeetsRect(const Node* a, const Rect& r) const {
     return a && SceneBox(a).intersects(r);
 }
 
+bool ActivityScene::MeetsAnyMarker(const Node* n, int count) const {
+    for (int i = 1; i <= count; ++i)
+        if (Meets(rubMarker(i), n)) return true;
+    return false;
+}
+
+bool ActivityScene::RubMarkersUntil(int count, const Sprite* gauge, int full,
+                                    const std::function<void()>& grow) {
+    for (int i = 1; i <= count; ++i) {
+        if (!Meets(rubMarker(i), probe_)) continue;
+        if (gauge->opacity() >= full) return true;
+        grow();
+    }
+    return false;
+}
+
 Rect ActivityScene::PointBox(const Node* n, float w, float h) const {
     const Vec2 p = ScenePoint(n);
     return Rect(p.x - 2, p.y - 2, w, h);

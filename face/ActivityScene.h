@@ -207,6 +207,11 @@ class ActivityScene : public eng::Layer {
     bool Hit(const eng::Node* n, eng::Vec2 layerPoint) const;
     bool Meets(const eng::Node* a, const eng::Node* b) const;
     bool MeetsRect(const eng::Node* a, const eng::Rect& r) const;
+    // Does the node meet any of rub markers 1..count?
+    bool MeetsAnyMarker(const eng::Node* n, int count) const;
+    // One move of the probe over rub markers 1..count: each marker it meets runs `grow` while `gauge`
+    // is below `full`; the first marker met once it is not ends the pass. Answers whether it ended so.
+    bool RubMarkersUntil(int count, const eng::Sprite* gauge, int full, const std::function<void()>& grow);
     // A w x h box whose lower-left corner is 2 left of and 2 below the node's scene point.
     eng::Rect PointBox(const eng::Node* n, float w = 5, float h = 5) const;
     // Opacity moved by delta, kept within 0..255.

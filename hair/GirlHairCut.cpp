@@ -221,16 +221,6 @@ void GirlHairCut::Move(int n, Vec2 p) {
     }
 }
 
-bool GirlHairCut::ProbeMeetsMarker(int i) const {
-    return Meets(probe_, markers_[i]);
-}
-
-bool GirlHairCut::HandMeetsAnyMarker(const Tool& t) const {
-    for (int i = 1; i <= 6; ++i)
-        if (Meets(t.hand, markers_[i])) return true;
-    return false;
-}
-
 void GirlHairCut::PanelInThenArm(int n) {
     After(0.5, [this] { PanelIn(); });
     After(1.1, [this, n] { ShowIndication(n); });
@@ -241,49 +231,41 @@ void GirlHairCut::PanelInThenArm(int n) {
 void GirlHairCut::MoveSpray(Vec2 p) {
     Tool& spray = tools_[kSpray];
     FollowFinger(spray, p);
-    for (int i = 1; i <= 6; ++i) {
-        if (!ProbeMeetsMarker(i)) continue;
-        if (patches_[1]->opacity() < kWetThreshold) {
-            for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], kWetStep);
-            AddProgress(kBarPerContact);
-            continue;
-        }
-        for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(255);
-        FinishTool(kSpray, spray);
-        Burst(target_->position());
-        StopFrames(kSpray);  // parked, the spray rests on its own picture
-        PanelOut();
-        GoHome(spray, [this] { PanelInThenArm(kDryer); });
-        return;
-    }
+    const bool wet = RubMarkersUntil(6, patches_[1], kWetThreshold, [this] {
+        for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], kWetStep);
+        AddProgress(kBarPerContact);
+    });
+    if (!wet) return;
+    for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(255);
+    FinishTool(kSpray, spray);
+    Burst(target_->position());
+    StopFrames(kSpray);  // parked, the spray rests on its own picture
+    PanelOut();
+    GoHome(spray, [this] { PanelInThenArm(kDryer); });
 }
 
 // Step 2: each marker the dryer meets brings the frizz up and dries the patches.
 void GirlHairCut::MoveDryer(Vec2 p) {
     Tool& dryer = tools_[kDryer];
     FollowFinger(dryer, p);
-    for (int i = 1; i <= 6; ++i) {
-        if (!ProbeMeetsMarker(i)) continue;
-        if (overlay_->opacity() < kWetThreshold) {
-            AddOpacity(overlay_, kWetStep);
-            AddProgress(kBarPerContact);
-            for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], -kWetStep);
-            continue;
-        }
-        FinishTool(kDryer, dryer);
-        Burst(target_->position());
-        for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(0);
-        PanelOut();
-        GoHome(dryer, [this] { PanelInThenArm(kComb); });
-        return;
-    }
+    const bool dry = RubMarkersUntil(6, overlay_, kWetThreshold, [this] {
+        AddOpacity(overlay_, kWetStep);
+        AddProgress(kBarPerContact);
+        for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], -kWetStep);
+    });
+    if (!dry) return;
+    FinishTool(kDryer, dryer);
+    Burst(target_->position());
+    for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(0);
+    PanelOut();
+    GoHome(dryer, [this] { PanelInThenArm(kComb); });
 }
 
 // Step 3: a move in which the comb itself meets the hair combs the frizz out a little.
 void GirlHairCut::MoveComb(Vec2 p) {
     Tool& comb = tools_[kComb];
     FollowFinger(comb, p);
-    if (!HandMeetsAnyMarker(comb)) return;
+    if (!MeetsAnyMarker(comb.hand, 6)) return;
     StartRubSound("CombHair.mp3");
     if (overlay_->opacity() >= kFrizzThreshold) {
         AddOpacity(overlay_, -kCombStep);
@@ -384,7 +366,7 @@ void GirlHairCut::MoveScissors(Vec2 p) {
     Tool& scissors = tools_[kScissors];
     FollowFinger(scissors, p);
     for (int i = 1; i <= 2; ++i) {
-        if (!ProbeMeetsMarker(i)) continue;
+        if (!Meets(probe_, rubMarker(i))) continue;
         ++stepCount_;
         SetProgress(float(stepCount_));
         if (stepCount_ < kScissorsCuts) continue;

@@ -330,60 +330,42 @@ void GirlHairStyle::Move(int n, Vec2 p) {
     }
 }
 
-bool GirlHairStyle::ProbeMeetsMarker(int i) const {
-    return Meets(probe_, markers_[i]);
-}
-
-bool GirlHairStyle::HandMeetsAnyMarker(const Tool& t) const {
-    for (int i = 1; i <= 6; ++i)
-        if (Meets(t.hand, markers_[i])) return true;
-    return false;
-}
-
 // Step 1: every marker the nozzle meets wets all six patches a little; a completed step tests no
 // further marker in that move.
 void GirlHairStyle::MoveSpray(Vec2 p) {
     Tool& spray = tools_[1];
     FollowFinger(spray, p);
-    for (int i = 1; i <= 6; ++i) {
-        if (!ProbeMeetsMarker(i)) continue;
-        if (patches_[1]->opacity() < kWetThreshold) {
-            for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], kOpacityStep);
-            AddProgress(kBarPerHit);
-            continue;
-        }
-        for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(255);
-        FinishTool(1, spray);
-        Burst(target_->position());
-        StopSprayFrames();
-        PanelOut();
-        GoHome(spray, [this] {
-            After(0.5, [this] { PanelIn(); });
-            After(1.1, [this] { ShowIndication(2); });
-        });
-        return;
-    }
+    const bool wet = RubMarkersUntil(6, patches_[1], kWetThreshold, [this] {
+        for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], kOpacityStep);
+        AddProgress(kBarPerHit);
+    });
+    if (!wet) return;
+    for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(255);
+    FinishTool(1, spray);
+    Burst(target_->position());
+    StopSprayFrames();
+    PanelOut();
+    GoHome(spray, [this] {
+        After(0.5, [this] { PanelIn(); });
+        After(1.1, [this] { ShowIndication(2); });
+    });
 }
 
 // Step 2: every marker the dryer meets brings the frizz up and dries the patches.
 void GirlHairStyle::MoveDryer(Vec2 p) {
     Tool& dryer = tools_[2];
     FollowFinger(dryer, p);
-    for (int i = 1; i <= 6; ++i) {
-        if (!ProbeMeetsMarker(i)) continue;
-        if (overlay_->opacity() < kWetThreshold) {
-            AddOpacity(overlay_, kOpacityStep);
-            AddProgress(kBarPerHit);
-            for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], -kOpacityStep);
-            continue;
-        }
-        for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(0);
-        FinishTool(2, dryer);
-        Burst(target_->position());
-        PanelOut();
-        GoHome(dryer, [this] { After(0.5, [this] { ShowIndication(3); }); });
-        return;
-    }
+    const bool dry = RubMarkersUntil(6, overlay_, kWetThreshold, [this] {
+        AddOpacity(overlay_, kOpacityStep);
+        AddProgress(kBarPerHit);
+        for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], -kOpacityStep);
+    });
+    if (!dry) return;
+    for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(0);
+    FinishTool(2, dryer);
+    Burst(target_->position());
+    PanelOut();
+    GoHome(dryer, [this] { After(0.5, [this] { ShowIndication(3); }); });
 }
 
 void GirlHairStyle::MoveComb(Vec2 p) {
@@ -398,7 +380,7 @@ void GirlHairStyle::MoveComb(Vec2 p) {
 // Comb sub-step 1: where the comb itself meets the hair, the frizz fades 4 a move.
 void GirlHairStyle::RubFrizz() {
     Tool& comb = tools_[3];
-    if (!HandMeetsAnyMarker(comb)) return;
+    if (!MeetsAnyMarker(comb.hand, 6)) return;
     StartRubSound("CombHair.mp3");
     if (overlay_->opacity() > kFrizzThreshold) {
         AddOpacity(overlay_, -kOpacityStep);
@@ -590,7 +572,7 @@ void GirlHairStyle::CurlerHome(std::function<void()> then) {
 void GirlHairStyle::MoveFinalComb(Vec2 p) {
     Tool& comb = tools_[5];
     FollowFinger(comb, p);
-    if (!HandMeetsAnyMarker(comb)) return;
+    if (!MeetsAnyMarker(comb.hand, 6)) return;
     StartRubSound("CombHair.mp3");
     ++stepCount_;
     SetProgress(float(stepCount_));

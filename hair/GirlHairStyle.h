@@ -61,8 +61,6 @@ class GirlHairStyle : public ActivityScene {
     void PullSideDone();
     void MoveFinalComb(eng::Vec2 p);
 
-    bool ProbeMeetsMarker(int i) const;
-    bool HandMeetsAnyMarker(const Tool& t) const;
     void StopSprayFrames();
     void CurlerHome(std::function<void()> then);
     eng::Vec2 PieceInScene(int i) const;

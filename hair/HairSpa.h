@@ -135,7 +135,6 @@ class HairSpa : public ActivityScene {
     void MoveRoller(eng::Vec2 p);
     void RollersDone();
     bool TapCurls(eng::Vec2 p);
-    bool AnyMarkerMeets(const eng::Node* n) const;  // the six wet-hair markers (girl)
 
     const HairSpaLook& look_;
     bool inChair_ = false;

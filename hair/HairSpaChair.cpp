@@ -6,17 +6,11 @@
 
 using namespace eng;
 
-bool HairSpa::AnyMarkerMeets(const Node* n) const {
-    for (int i = 1; i <= 6; ++i)
-        if (Meets(rubMarker(i), n)) return true;
-    return false;
-}
-
 // Step 4: each move over the hair dries the wet spots a little; once per move, however many
 // markers the girl's towel covers.
 void HairSpa::MoveTowel(Vec2 p) {
     FollowFinger(towel_, p);
-    if (girl() ? !AnyMarkerMeets(probe_) : !Meets(probe_, target_)) return;
+    if (girl() ? !MeetsAnyMarker(probe_, 6) : !Meets(probe_, target_)) return;
     StartRubSound("Common_TowelSnd.mp3");
     if (wet_[0]->opacity() >= 11) {
         for (Sprite* s : wet_) s->setOpacity(s->opacity() - 2);
@@ -38,16 +32,11 @@ void HairSpa::MoveTowel(Vec2 p) {
 void HairSpa::MoveDryer(Vec2 p) {
     FollowFinger(dryer_, p);
     if (girl()) {
-        for (int i = 1; i <= 6; ++i) {
-            if (!Meets(rubMarker(i), probe_)) continue;
-            if (overlay_->opacity() < 245) {
-                overlay_->setOpacity(overlay_->opacity() + 2);
-                AddProgress(0.8f);
-                continue;
-            }
-            GirlDryerDone();
-            return;
-        }
+        const bool dry = RubMarkersUntil(6, overlay_, 245, [this] {
+            AddOpacity(overlay_, 2);
+            AddProgress(0.8f);
+        });
+        if (dry) GirlDryerDone();
         return;
     }
     if (!Meets(probe_, target_)) return;
@@ -180,7 +169,7 @@ void HairSpa::RubGel(Vec2 p) {
 // Step 6: the comb's own box over any marker smooths the frizz, once per move.
 void HairSpa::MoveComb(Vec2 p) {
     FollowFinger(comb_, p);
-    if (!AnyMarkerMeets(comb_.hand)) return;
+    if (!MeetsAnyMarker(comb_.hand, 6)) return;
     StartRubSound("CombHair.mp3");
     if (overlay_->opacity() > 10) {
         overlay_->setOpacity(overlay_->opacity() - 2);
