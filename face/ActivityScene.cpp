@@ -598,6 +598,11 @@ void ActivityScene::PanelIn() {
     panel_->runAction(EaseBackOut(MoveBy(0.5, {0, -300})));
 }
 
+void ActivityScene::PanelInThenArm(int n) {
+    After(0.5, [this] { PanelIn(); });
+    After(1.1, [this, n] { ShowIndication(n); });
+}
+
 void ActivityScene::PanelOut() {
     SetProgress(100);
     Play("exit_sfx.mp3");

@@ -319,6 +319,8 @@ class ActivityScene : public eng::Layer {
     void ResetTimerHands();
     void MakeProgressPanel();
     void PanelIn();
+    // The progress panel comes in after 0.5 s and step n is armed at 1.1 s.
+    void PanelInThenArm(int n);
     void PanelOut();
     void SetProgress(float percent);
     void AddProgress(float percent);

@@ -288,10 +288,7 @@ void BoyBeardStyle::PickStyle(int box) {
     style_ = box;
     BeardStyleNo = box;
     shape_->setTexture(strf("BeardS_shape%d.png", box));
-    PickPopupBox(35, box, StylePopup(), [this] {
-        After(0.5, [this] { PanelIn(); });
-        After(1.1, [this] { ShowIndication(1); });
-    });
+    PickPopupBox(35, box, StylePopup(), [this] { PanelInThenArm(1); });
 }
 
 void BoyBeardStyle::Take(int n, Vec2 p) {
@@ -505,8 +502,7 @@ void BoyBeardStyle::AfterScissors() {
         EnterCleanShave();
         return;
     }
-    After(0.5, [this] { PanelIn(); });
-    After(1.1, [this] { ShowIndication(6); });
+    PanelInThenArm(6);
 }
 
 // Step 6: the trimmer fades the beard away while it is on it, uncovering the picked shape.

@@ -224,10 +224,7 @@ bool BoyHairStyle::PickUp(int n, Vec2 p) {
 // Step 31: the picked style goes under the old hair at once; the spray is armed once the pop-up is
 // gone, with the progress panel coming in.
 void BoyHairStyle::PickStyle(int box) {
-    PickPopupBox(kStylePick, box, StylePopup(), [this] {
-        After(0.5, [this] { PanelIn(); });
-        After(1.1, [this] { ShowIndication(1); });
-    });
+    PickPopupBox(kStylePick, box, StylePopup(), [this] { PanelInThenArm(1); });
     HairStyleNo = box;
     styleHair_->setTexture(StyleHairPicture(box));
 }
@@ -283,10 +280,7 @@ void BoyHairStyle::MoveSpray() {
     dropCounter_ = 0;
     Burst(target_->position());
     PanelOut();
-    GoHome(t, [this] {
-        After(0.5, [this] { PanelIn(); });
-        After(1.1, [this] { ShowIndication(2); });
-    });
+    GoHome(t, [this] { PanelInThenArm(2); });
 }
 
 // Step 2: the dryer takes the drops away in the order they came, one every tenth move.
@@ -302,10 +296,7 @@ void BoyHairStyle::MoveDryer() {
     target_->setScale(3);
     Burst(target_->position());
     PanelOut();
-    GoHome(t, [this] {
-        After(0.5, [this] { PanelIn(); });
-        After(1.1, [this] { ShowIndication(3); });
-    });
+    GoHome(t, [this] { PanelInThenArm(3); });
 }
 
 // Step 3: the comb fades the old hair 2 a move until the picked style shows.

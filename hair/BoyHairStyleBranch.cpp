@@ -89,8 +89,7 @@ void BoyHairStyle::AfterSweep(int counter) {
             overlay_->setOpacity(255);
             cutLine_->setTexture("HStyle_Line2.png");
             cutLine_->setPosition(kFirstLineAt);  // the first trimmer pass runs with the line hidden
-            After(0.5, [this] { PanelIn(); });
-            After(1.1, [this] { ShowIndication(kTrimmer); });
+            PanelInThenArm(kTrimmer);
             break;
         case 7:
             comb->setFlippedX(false);

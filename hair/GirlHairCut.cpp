@@ -44,8 +44,7 @@ void GirlHairCut::Build() {
     SetMoveOrder({1, 2, 3, 4, 31, 5, 6});
     SetFingerSteps({33});
 
-    After(0.5, [this] { PanelIn(); });
-    After(1.1, [this] { ShowIndication(1); });
+    PanelInThenArm(1);
 }
 
 void GirlHairCut::MakeGirl() {
@@ -219,11 +218,6 @@ void GirlHairCut::Move(int n, Vec2 p) {
         default:
             break;
     }
-}
-
-void GirlHairCut::PanelInThenArm(int n) {
-    After(0.5, [this] { PanelIn(); });
-    After(1.1, [this, n] { ShowIndication(n); });
 }
 
 // Step 1: each hair marker the nozzle meets wets all six patches a little; once patch 1 is wet

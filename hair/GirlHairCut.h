@@ -54,7 +54,6 @@ class GirlHairCut : public ActivityScene {
     void GelRubDone();
 
     // After a tool is home: the panel drops 0.5 s later and step n is armed 1.1 s later.
-    void PanelInThenArm(int n);
     void StopFrames(int k);
     int FirstBlobLeft() const;  // 1..4, or 0 when every blob is rubbed in
 

@@ -255,10 +255,7 @@ bool GirlHairStyle::PickUp(int n, Vec2 p) {
 // Step 31: the pick only remembers the style; the hair shows it after the final comb.
 void GirlHairStyle::PickStyle(int box) {
     HairStyleNo = box;
-    PickPopupBox(31, box, StylePopup(), [this] {
-        After(0.5, [this] { PanelIn(); });
-        After(1.1, [this] { ShowIndication(1); });
-    });
+    PickPopupBox(31, box, StylePopup(), [this] { PanelInThenArm(1); });
 }
 
 bool GirlHairStyle::TakeTrayTool(int k, Vec2 p) {
@@ -345,10 +342,7 @@ void GirlHairStyle::MoveSpray(Vec2 p) {
     Burst(target_->position());
     StopSprayFrames();
     PanelOut();
-    GoHome(spray, [this] {
-        After(0.5, [this] { PanelIn(); });
-        After(1.1, [this] { ShowIndication(2); });
-    });
+    GoHome(spray, [this] { PanelInThenArm(2); });
 }
 
 // Step 2: every marker the dryer meets brings the frizz up and dries the patches.
@@ -556,8 +550,7 @@ void GirlHairStyle::PullSideDone() {
             {Delay(1), Call([this] { Play("exit_sfx.mp3"); }), EaseBackIn(MoveBy(0.5, {0, -kBelow})),
              Call([this] {
                  tools_[5].tray->runAction(Sequence({Delay(0.5), EaseBackOut(MoveBy(0.5, {0, kBelow}))}));
-                 After(0.5, [this] { PanelIn(); });
-                 After(1.1, [this] { ShowIndication(5); });
+                 PanelInThenArm(5);
              })}));
     });
 }

@@ -271,8 +271,7 @@ void HairSpa::StartChair() {
         serum_.tray->setPosition(serum_.home);
     }
     for (Sprite* s : wet_) s->setOpacity(255);
-    After(0.5, [this] { PanelIn(); });
-    After(1.1, [this] { ShowIndication(4); });
+    PanelInThenArm(4);
 }
 
 void HairSpa::ColourWashChanges() {
@@ -558,8 +557,7 @@ void HairSpa::PourDone(BottleSteps& b) {
             overlay_->setTexture("GHairSpa_HairCurl1.png");
             overlay_->setOpacity(255);
         }
-        After(0.5, [this] { PanelIn(); });
-        After(1.1, [this] { ShowIndication(36); });
+        PanelInThenArm(36);
     });
 }
 

@@ -21,10 +21,7 @@ void HairSpa::MoveTowel(Vec2 p) {
     FinishTool(4, towel_);
     Burst(target_->position());
     PanelOut();
-    GoHome(towel_, [this] {
-        After(0.5, [this] { PanelIn(); });
-        After(1.1, [this] { ShowIndication(5); });
-    });
+    GoHome(towel_, [this] { PanelInThenArm(5); });
 }
 
 // Step 5. The boy's dryer counts moves over the enlarged target, the bar showing the count; the
@@ -67,10 +64,7 @@ void HairSpa::GirlDryerDone() {
     }
     ch_.backHair->setVisible(true);
     PanelOut();
-    GoHome(dryer_, [this] {
-        After(0.5, [this] { PanelIn(); });
-        After(1.1, [this] { ShowIndication(6); });
-    });
+    GoHome(dryer_, [this] { PanelInThenArm(6); });
 }
 
 // The hot cap slides in from the left and comes down over the head, ending at (266, 709).
@@ -147,8 +141,7 @@ bool HairSpa::TapGelSpot(Vec2 p) {
         return true;
     }
     stepCount_ = 0;
-    After(0.5, [this] { PanelIn(); });
-    After(1.1, [this] { ShowIndication(38); });
+    PanelInThenArm(38);
     return true;
 }
 
