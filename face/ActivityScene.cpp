@@ -498,7 +498,8 @@ void ActivityScene::MakeChairAndTable() {
     table_ = Pic(this, "Cmn_SalonTable.png", {384, 512}, 1);
 }
 
-Sprite* ActivityScene::MakeFace(Who who, Vec2 at, const std::function<void(Sprite* body)>& beforeClosedEyes) {
+Sprite* ActivityScene::MakeBodyAndFace(Who who, Vec2 at,
+                                       const std::function<void(Sprite* body)>& beforeClosedEyes) {
     ch_ = {};
     if (who == Who::Boy) {
         ch_.body = Pic(this, "Cmn_BoyChar.png", at);
@@ -531,7 +532,7 @@ Sprite* ActivityScene::MakeFace(Who who, Vec2 at, const std::function<void(Sprit
 
 Character& ActivityScene::MakeCharacter(Who who, Vec2 at,
                                         const std::function<void(Sprite* body)>& beforeClosedEyes) {
-    Sprite* body = MakeFace(who, at, beforeClosedEyes);
+    Sprite* body = MakeBodyAndFace(who, at, beforeClosedEyes);
     if (who == Who::Boy) {
         ch_.hair = Pic(body, "Cmn_BoyHair0.png", {228, 450}, 1);
         ch_.beard = Pic(body, "Cmn_BoyBeard0.png", {231, 261}, 1);

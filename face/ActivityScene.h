@@ -304,9 +304,9 @@ class ActivityScene : public eng::Layer {
     // A fresh character's body at `at` with anchor (0.5, 0.05) and its face (whites to lips, no hair
     // or beard), for scenes that give it their own hair; answers the body. `beforeClosedEyes` lets a
     // scene put a picture just before the closed eyes (the girl's dark circles).
-    eng::Sprite* MakeFace(Who who, eng::Vec2 at,
-                          const std::function<void(eng::Sprite* body)>& beforeClosedEyes = {});
-    // The frame's character: MakeFace, then the plain hair (and the boy's beard, the girl's hidden
+    eng::Sprite* MakeBodyAndFace(Who who, eng::Vec2 at,
+                                 const std::function<void(eng::Sprite* body)>& beforeClosedEyes = {});
+    // The frame's character: MakeBodyAndFace, then the plain hair (and the boy's beard, the girl's hidden
     // back hair).
     Character& MakeCharacter(Who who, eng::Vec2 at,
                              const std::function<void(eng::Sprite* body)>& beforeClosedEyes = {});

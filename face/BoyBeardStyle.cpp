@@ -78,7 +78,7 @@ void BoyBeardStyle::Build() {
 
 // The boy with the beard shape under his beard, the drops, foam, cut guide, blobs and cream layer.
 void BoyBeardStyle::MakeBoy() {
-    Sprite* b = MakeFace(Who::Boy, kCharacterAt);
+    Sprite* b = MakeBodyAndFace(Who::Boy, kCharacterAt);
     ch_.hair = Pic(b, "Cmn_BoyHair0.png", {228, 450}, 2);
     shape_ = Pic(b, "BeardS_shape1.png", {231, 261}, 1);
     ch_.beard = Pic(b, "Cmn_BoyBeard0.png", {231, 261}, 1);  // over the shape

@@ -48,7 +48,7 @@ void GirlHairCut::Build() {
 }
 
 void GirlHairCut::MakeGirl() {
-    Sprite* g = MakeFace(Who::Girl, kCharacterAt);
+    Sprite* g = MakeBodyAndFace(Who::Girl, kCharacterAt);
     ch_.hair = Pic(g, "Cmn_GirlHair0.png", kHairAt);
     ch_.backHair = Pic(g, "Cmn_GirlHairBck0.png", kHairAt, -2);
     overlay_ = Pic(g, kFrizz, kHairAt);

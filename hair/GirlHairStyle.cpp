@@ -104,7 +104,7 @@ void GirlHairStyle::Build() {
 }
 
 void GirlHairStyle::MakeGirl() {
-    Sprite* g = MakeFace(Who::Girl, kCharacterAt);
+    Sprite* g = MakeBodyAndFace(Who::Girl, kCharacterAt);
     for (int i = 1; i <= 3; ++i) {
         sections_[i] = Pic(g, "GHStyle_UseHair.png", kFirstSeries[i - 1]);
         sections_[i]->setAnchorPoint({0.5f, 0.95f});

@@ -94,7 +94,7 @@ void HairSpa::MakeHotCap() {
 }
 
 void HairSpa::MakeBoy() {
-    Sprite* b = MakeFace(Who::Boy, look_.characterAt);
+    Sprite* b = MakeBodyAndFace(Who::Boy, look_.characterAt);
     StartBreathing();
     DoEyeblink();
     baseHair_ = Pic(b, "Cmn_BoyHair0.png", {228, 450});
@@ -123,7 +123,7 @@ void HairSpa::MakeBoy() {
 }
 
 void HairSpa::MakeGirl() {
-    Sprite* g = MakeFace(Who::Girl, look_.characterAt);
+    Sprite* g = MakeBodyAndFace(Who::Girl, look_.characterAt);
     StartBreathing();
     DoEyeblink();
     ch_.hair = Pic(g, "GHairSpa_Hair0.png", {213, 328});
