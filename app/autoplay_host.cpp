@@ -85,6 +85,13 @@ Outcome play(int character, const replay::RunOptions& options, const PlayOptions
             case RunWatch::Verdict::Done:
                 return finish(replay::kExitOk, watch.why(host.now(), who, player.doing()));
             case RunWatch::Verdict::Stuck:
+                if (debug) {
+                    const Sight last = Sight::of(stage);
+                    for (const Seen& s : last.all())
+                        std::fprintf(stderr, "  %s at (%.0f, %.0f) %.0fx%.0f alpha %d\n", s.picture.c_str(),
+                                     s.box.midX(), s.box.midY(), s.box.size.width, s.box.size.height,
+                                     s.alpha);
+                }
                 return finish(replay::kExitExpectationFailed, watch.why(host.now(), who, player.doing()));
             case RunWatch::Verdict::Going:
                 break;

@@ -1,17 +1,21 @@
 #include "app/autoplay_player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <vector>
 
 namespace autoplay {
 
 namespace {
 
-constexpr int kDragFrames = 24;      // the slide from the tool to the spot
-constexpr double kHintAgain = 1.2;   // a hint seen this long while the finger is down: the touch missed
-constexpr int kDryMoves = 45;        // moves without a change, after some, before the finger lifts
-constexpr long kLongestScrub = 900;  // moves of one scrub before the finger lifts to read the hint again
+constexpr int kDragFrames = 24;       // the slide from the tool to the spot
+constexpr double kHintAgain = 1.2;    // a hint seen this long while the finger is down: the touch missed
+constexpr int kDryMoves = 45;         // moves without a change, after some, before the finger lifts
+constexpr float kStrokeLength = 150;  // a rub hint's stroke is short; a drag from the tray is long
+constexpr long kSettleMoves = 25;     // moves of a scrub before changes count as the work
+constexpr long kLongestScrub = 900;   // moves of one scrub before the finger lifts to read the hint again
 constexpr const char* kNext = "UI_Next.png";
 constexpr const char* kPlay = "MS_play.png";
 constexpr const char* kCharacterPopUp = "LS_ChPop.png";
@@ -19,6 +23,15 @@ constexpr const char* kBoardPage = "LS_LPop.png";
 constexpr const char* kFirstPageCaption = "LS_LVBoardTxt1.png";
 constexpr const char* kChoiceBox = "Facial_FPPopBox.png";
 constexpr const char* kLevelButton = "UI_Level.png";
+// Item panels: the side panel with its list of items, the badge over a locked item, the panel's close
+// button, what opens a panel (the make-up's tray tool, the dress-up's category icons) and the video
+// pop-up's no.
+constexpr const char* kItemPanel = "Dress_SidePanel.png";
+constexpr const char* kLockBadge = "videoadbtn.png";
+constexpr const char* kRowBack = "Dress_PBackIcon.png";
+constexpr const char* kPanelClose = "Cmn_PanelClose.png";
+constexpr const char* kVideoNo = "WVidAdPopBtnN.png";
+const char* const kPanelOpeners[] = {"Gmake_Ptools", "Dress_BtmIcon"};
 constexpr const char* kAdYes = "Ad_Yes.png";
 constexpr const char* kAdNo = "Ad_No.png";
 
@@ -44,6 +57,13 @@ void Player::stepChanged(int step, int state) {
     if (state == 1) return;  // the tool was taken: the work itself has still to be done
     stepMoved_ = true;
     tries_.clear();
+    if (state == 2) {
+        // A step done: what comes next may look like what came before, and its hints start afresh.
+        changes_.reset();
+        itemsArea_ = {};
+        lastEnd_.clear();
+        fixedHints_.clear();
+    }
     if (state == 2 && detourChance_ > 0 && chance(detourChance_)) detour_ = true;
 }
 
@@ -53,9 +73,13 @@ bool Player::chance(double p) {
 
 void Player::sceneChanged(double now) {
     // What a scene has shown once is no news later in it; a new scene starts afresh.
-    changes_.reset();
+    changes_.resetScene();
     steady_.clear();
     offsets_.clear();
+    searched_.clear();
+    lastEnd_.clear();
+    fixedHints_.clear();
+    pickedAt_ = -1;
     tries_.clear();
     hints_.reset();
     restUntil_ = now + 0.2;
@@ -108,6 +132,7 @@ Touch Player::hold(double now) {
 
 Touch Player::decide(const Sight& sight, double now) {
     hints_.observe(sight, now);
+    if (hints_.visible() || mode_ == Mode::Dragging || mode_ == Mode::Scrubbing) busyUntil_ = now;
     switch (mode_) {
         case Mode::Tapping:
             mode_ = Mode::Look;
@@ -120,6 +145,7 @@ Touch Player::decide(const Sight& sight, double now) {
         case Mode::Look:
             break;
     }
+    changes_.idle(sight, now);
     return look(sight, now);
 }
 
@@ -136,6 +162,7 @@ Touch Player::look(const Sight& sight, double now) {
         return {};
     }
     if (Touch t = tapPopUpBox(sight, now); t.kind != Touch::None) return t;
+    if (Touch t = tapPanel(sight, now); t.kind != Touch::None) return t;
     doing_ = "waiting: no hint, pop-up or button to touch shows";
     return {};
 }
@@ -181,6 +208,59 @@ Touch Player::tapAdPopUp(const Sight& sight, double now) {
     return {};
 }
 
+Touch Player::tapPanel(const Sight& sight, double now) {
+    if (const Seen* no = sight.top(kVideoNo); no && steady("video", no->centre(), 20))
+        return tap(no->centre(), "No of the video pop-up", now, 1.0);
+    // A close button at full opacity: the work of this panel is done.
+    for (const Seen* close : sight.named(kPanelClose))
+        if (close->alpha == 255 && close->box.maxX() <= 770 && steady("close", close->centre(), 10))
+            return tap(close->centre(), "the panel's close button", now, 1.0);
+    const Seen* panel = nullptr;
+    for (const Seen* p : sight.named(kItemPanel))
+        if (p->box.maxX() <= 770) panel = p;  // in view, not waiting off the right edge
+    if (!panel) pickedAt_ = -1;
+    if (panel) {
+        // After a pick the panel's work follows (a hint, the Next button, its close button): give it time.
+        // A new pick would start the panel's work over: only when no hint has come for a while.
+        if (!steady("panel", panel->centre(), 20) || (pickedAt_ >= 0 && now - pickedAt_ < 4) ||
+            now - busyUntil_ < 2.5)
+            return {};
+        std::vector<const Seen*> free;
+        auto badges = sight.named(kLockBadge);
+        for (const Seen& s : sight.all()) {
+            if (s.alpha < kFaintAlpha || s.picture == kItemPanel || s.picture == kRowBack ||
+                s.picture == kLockBadge || s.picture == kPanelClose || !holds(*panel, s) ||
+                s.box.size.width < 40 || s.box.size.height < 40)
+                continue;
+            bool locked = false;
+            for (const Seen* b : badges) locked = locked || holds(s, *b);
+            if (!locked) free.push_back(&s);
+        }
+        if (free.empty()) return {};
+        std::uniform_int_distribution<std::size_t> pick(0, free.size() - 1);
+        const Seen* item = free[pick(rng_)];
+        pickedAt_ = now;
+        return tap(item->centre(), "an item in the panel (" + item->picture + ")", now, 1.5);
+    }
+    // No panel in view: open one, the one tried least first (one that opened before does nothing now).
+    const Seen* best = nullptr;
+    int fewest = 1 << 30;
+    for (const Seen& s : sight.all())
+        for (const char* opener : kPanelOpeners) {
+            if (s.picture.rfind(opener, 0) != 0 || s.alpha < kFaintAlpha ||
+                !steady("open " + s.picture, s.centre(), 30))
+                continue;
+            const int tried = tries_[keyOf(s.centre())];
+            if (tried < fewest) {
+                fewest = tried;
+                best = &s;
+            }
+        }
+    if (!best) return {};
+    ++tries_[keyOf(best->centre())];
+    return tap(best->centre(), "what opens a panel (" + best->picture + ")", now, 1.5);
+}
+
 Touch Player::tapPopUpBox(const Sight& sight, double now) {
     auto boxes = sight.named(kChoiceBox);
     if (boxes.size() < 2 || !steady("boxes", boxes.front()->centre(), 15)) return {};
@@ -192,6 +272,14 @@ Touch Player::tapPopUpBox(const Sight& sight, double now) {
 Touch Player::startDrag(const HintReading& r, double now) {
     dragFrom_ = r.from;
     dragTo_ = r.to;
+    // A hint that points at the next item moves on as the work goes; one that always points at the
+    // same spot says nothing new after a lift, so there the finger scrubs on instead of lifting.
+    const long key = keyOf(r.from);
+    const bool stroke = (r.to - r.from).length() < kStrokeLength;
+    if (auto last = lastEnd_.find(key);
+        stroke && last != lastEnd_.end() && (last->second - r.to).length() < 3)
+        fixedHints_.insert(key);
+    lastEnd_[key] = r.to;
     const eng::Vec2 down = r.from + retryOffset(r.from);
     auto learned = offsets_.find(keyOf(r.from));
     const eng::Vec2 target = r.to + (learned != offsets_.end() ? learned->second : eng::Vec2{});
@@ -205,10 +293,34 @@ Touch Player::startDrag(const HintReading& r, double now) {
     return {Touch::Down, down};
 }
 
+void Player::sweep(const eng::Rect& area, eng::Vec2 offset) {
+    constexpr float kMargin = 30, kRow = 12;
+    const float x0 = area.minX() - kMargin + offset.x, x1 = area.maxX() + kMargin + offset.x;
+    bool leftToRight = true;
+    for (float y = area.minY() - kMargin + offset.y; y <= area.maxY() + kMargin + offset.y; y += kRow) {
+        for (float i = 0; i <= (x1 - x0) / kRow; ++i)
+            path_.push_back({leftToRight ? x0 + i * kRow : x1 - i * kRow, y});
+        leftToRight = !leftToRight;
+    }
+}
+
+void Player::grow(eng::Rect& area, eng::Vec2 p) {
+    if (area.empty()) {
+        area = {p.x, p.y, 0.01f, 0.01f};
+        return;
+    }
+    const float x0 = std::min(area.minX(), p.x), y0 = std::min(area.minY(), p.y);
+    const float x1 = std::max(area.maxX(), p.x), y1 = std::max(area.maxY(), p.y);
+    area = {x0, y0, x1 - x0, y1 - y0};
+}
+
 Touch Player::drag(const Sight& sight, double now) {
     if (path_.empty()) {
+        swept_ = false;
         mode_ = Mode::Scrubbing;
-        scrubber_.begin(finger_);
+        auto searched = searched_.find(keyOf(dragFrom_));
+        const bool learned = offsets_.count(keyOf(dragFrom_)) > 0;
+        scrubber_.begin(finger_, !learned && searched != searched_.end() ? searched->second : 0);
         changes_.novel(sight);
         return scrub(sight, now);
     }
@@ -220,16 +332,50 @@ Touch Player::drag(const Sight& sight, double now) {
 Touch Player::scrub(const Sight& sight, double now) {
     if (stepMoved_) return letGo(now, 0.2);
     if (hints_.visible() && hints_.seenFor() >= kHintAgain) return letGo(now, 0);
-    if (changes_.novel(sight)) {
+    // The first moves show the tool's own effects starting (water, lather): no news of the work.
+    const bool settling = scrubber_.moves() < kSettleMoves;
+    if (changes_.novel(sight) && !settling) {
         scrubber_.counted(finger_);
-        offsets_[keyOf(dragFrom_)] = scrubber_.centre() - dragTo_;
+        // The tool's working tip sits where the item changed; the hint points at such items.
+        const auto item = changes_.where();
+        offsets_[keyOf(dragFrom_)] = item ? finger_ - *item : scrubber_.centre() - dragTo_;
+        if (item) {
+            tipOffset_ = finger_ - *item;
+            grow(itemsArea_, *item);
+        }
         tries_.erase(keyOf(dragFrom_));
     }
-    if (scrubber_.counts() > 0 && scrubber_.movesSinceCount() > kDryMoves) return letGo(now, 0.1);
-    // A learned spot that gives nothing this time was learned from a change that was not the work.
-    if (scrubber_.counts() == 0 && scrubber_.moves() == kDryMoves) offsets_.erase(keyOf(dragFrom_));
-    if (scrubber_.exhausted() || scrubber_.moves() > kLongestScrub) {
-        offsets_.erase(keyOf(dragFrom_));
+    const long key = keyOf(dragFrom_);
+    // Rubbing at a fixed hint, the last items can hide (not yet shown): sweep the whole area where the
+    // others came, row by row, once the rings find nothing more.
+    if (!path_.empty()) {
+        finger_ = path_.front();
+        path_.pop_front();
+        return {Touch::Move, finger_};
+    }
+    if (fixedHints_.count(key) && scrubber_.counts() > 0 && scrubber_.movesSinceCount() > 3 * kDryMoves &&
+        !swept_ && !itemsArea_.empty()) {
+        swept_ = true;
+        sweep(itemsArea_, tipOffset_);
+        doing_ = "sweeping the area where the work counted";
+        return scrub(sight, now);
+    }
+    if (scrubber_.counts() > 0) {
+        searched_.erase(key);
+        if (scrubber_.movesSinceCount() > kDryMoves && !fixedHints_.count(key)) return letGo(now, 0.1);
+        // Changes that keep coming while the step never moves on are not the work.
+        if (scrubber_.moves() > kLongestScrub && !fixedHints_.count(key)) {
+            offsets_.erase(key);
+            return letGo(now, 0.1);
+        }
+    } else {
+        // A learned spot that gives nothing this time was learned from a change that was not the work.
+        if (scrubber_.moves() == kDryMoves) offsets_.erase(key);
+        searched_[key] = scrubber_.radius();
+    }
+    if (scrubber_.exhausted()) {
+        offsets_.erase(key);
+        searched_.erase(key);
         return letGo(now, 0.1);
     }
     finger_ = scrubber_.next();

@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 
 #include "app/autoplay_hint.h"
@@ -55,8 +56,11 @@ class Player {
     Touch tapShellButton(const Sight& sight, double now);
     Touch tapPopUpBox(const Sight& sight, double now);
     Touch tapAdPopUp(const Sight& sight, double now);
+    Touch tapPanel(const Sight& sight, double now);
     bool chance(double p);
     eng::Vec2 retryOffset(eng::Vec2 point);
+    void sweep(const eng::Rect& area, eng::Vec2 offset);
+    static void grow(eng::Rect& area, eng::Vec2 p);
 
     int character_;
     std::mt19937 rng_;
@@ -71,6 +75,14 @@ class Player {
     bool stepMoved_ = false;             // a step changed since the finger went down
     std::map<long, eng::Vec2> offsets_;  // by the drag's start point: where the work counted
     std::map<long, int> tries_;          // by a touched point: attempts that changed nothing
+    std::map<long, float> searched_;     // by the drag's start point: the rings already scrubbed in vain
+    std::map<long, eng::Vec2> lastEnd_;  // by the drag's start point: where its hint pointed last time
+    std::set<long> fixedHints_;          // drags whose hint points at the same spot every time
+    eng::Rect itemsArea_;                // where the items changed by this step lie
+    eng::Vec2 tipOffset_;                // finger minus the item it changed, last seen
+    bool swept_ = false;                 // the items' area has been swept once in this scrub
+    double pickedAt_ = -1;               // when an item of the panel in view was picked
+    double busyUntil_ = 0;               // a hint or a touch of the work was seen until then
     std::map<std::string, std::pair<eng::Vec2, int>> steady_;
     std::string doing_ = "waiting for the game";
     int nextTaps_ = 0;

@@ -17,6 +17,7 @@ RunWatch::Event RunWatch::note(double time, const std::string& event) {
         if (left == "DressupView" && nextTaps_ > 0) leftDressUp_ = true;
         sceneSince_ = lastProgress_ = time;
         stepsSeen_.clear();
+        lastStates_.clear();
         ++sceneChanges_;
         nextTaps_ = 0;
         e.kind = Event::Scene;
@@ -25,7 +26,10 @@ RunWatch::Event RunWatch::note(double time, const std::string& event) {
         in >> e.step >> e.state;
         if (!in) return {};
         e.kind = Event::Step;
-        if (stepsSeen_.insert({e.step, e.state}).second) lastProgress_ = time;
+        // A step done is news even when the scene runs it a second time.
+        const bool done = e.state == 2 && lastStates_[e.step] != 2;
+        if (stepsSeen_.insert({e.step, e.state}).second || done) lastProgress_ = time;
+        lastStates_[e.step] = e.state;
         lastStep_ = "step " + std::to_string(e.step) + " state " + std::to_string(e.state);
     } else if (event.rfind("state LEVEL=", 0) == 0) {
         level_ = event.substr(12);

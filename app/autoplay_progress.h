@@ -1,8 +1,9 @@
 // Follows a run through its trace events: which scene runs, the level, and when anything last moved
-// on. A step counts as moving on only the first time it reaches a state in a scene, so a tool taken
-// and dropped again and again is no progress.
+// on. A step counts as moving on the first time it reaches a state in a scene, and whenever it is done;
+// a tool taken and dropped again and again is no progress.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -42,6 +43,7 @@ class RunWatch {
     std::string level_ = "0";
     std::string lastStep_ = "none yet";
     std::set<std::pair<int, int>> stepsSeen_;
+    std::map<int, int> lastStates_;
     int sceneChanges_ = 0;
     int nextTaps_ = 0;
     bool leftDressUp_ = false;

@@ -11,11 +11,11 @@
 
 namespace autoplay {
 
-void Scrubber::begin(eng::Vec2 centre) {
+void Scrubber::begin(eng::Vec2 centre, float fromRadius) {
     centre_ = centre;
-    radius_ = 0;
+    radius_ = fromRadius > kSpacing ? std::floor(fromRadius / kSpacing) * kSpacing : 0;
     ringPoint_ = 0;
-    small_ = 0;
+    small_ = radius_ > 0 ? kPatience : 0;
     sinceCount_ = 0;
     counts_ = 0;
     moves_ = 0;
@@ -60,28 +60,129 @@ void ChangeWatch::reset() {
     states_.clear();
 }
 
-bool ChangeWatch::novel(const Sight& sight) {
-    std::map<std::string, int> drawn;
-    for (const Seen& s : sight.all()) ++drawn[s.picture];
-    for (const auto& [name, n] : drawn)
-        if (n > 12) swarms_.insert(name);
-    std::vector<std::string> tokens;
-    for (const Seen& s : sight.all()) {
-        if (s.picture == HintWatcher::kPicture || swarms_.count(s.picture)) continue;
-        const int n = drawn[s.picture];
-        if (n > 1) {
-            // Pictures of one kind (water drops) twinkle on their own: only how many are shown counts.
-            tokens.push_back(s.picture + "|#" + std::to_string(n));
-            continue;
-        }
-        if (s.alpha < kFaintAlpha) continue;
-        tokens.push_back(s.picture + '|' + std::to_string(s.alpha >> 5) + '|' +
-                         std::to_string(std::lround(s.uSpan * 20)));
+void ChangeWatch::resetScene() {
+    states_.clear();
+    restless_.clear();
+    trends_.clear();
+}
+
+namespace {
+
+// Per picture name: how many are drawn, how many of them can be seen, and the opacity step of one.
+struct Tally {
+    int drawn = 0, bright = 0, alphaStep = 0;
+    float uSpan = 1;
+    float widest = 0;
+    int maxAlpha = 0;
+    std::vector<std::pair<float, int>> looks;  // width and opacity of each
+    // Many of one picture in all sizes and opacities at once: the particles of an effect, which
+    // live and die by themselves. Like items (foam, bubbles) share one size and opacity.
+    // Shown at their full size (not growing in, not shrinking away).
+    int full() const {
+        int n = 0;
+        for (const auto& [w, a] : looks)
+            if (a >= kFaintAlpha && w >= widest * 0.9f) ++n;
+        return n;
     }
-    std::sort(tokens.begin(), tokens.end());
+    bool swarm(const std::string& name) const {
+        // The game's particle effects draw pictures named particle_*.
+        if (name.rfind("particle_", 0) == 0) return true;
+        if (bright <= 12) return false;
+        int odd = 0;
+        for (const auto& [w, a] : looks)
+            if (a >= kFaintAlpha && (w < widest * 0.8f || a < maxAlpha - 64)) ++odd;
+        return odd * 3 > bright;
+    }
+};
+
+std::map<std::string, Tally> tally(const Sight& sight) {
+    std::map<std::string, Tally> out;
+    for (const Seen& s : sight.all()) {
+        if (s.picture == HintWatcher::kPicture) continue;
+        Tally& t = out[s.picture];
+        ++t.drawn;
+        if (s.alpha >= kFaintAlpha) ++t.bright;
+        t.alphaStep = s.alpha >> 5;
+        t.uSpan = s.uSpan;
+        t.widest = std::max(t.widest, s.box.size.width);
+        t.maxAlpha = std::max(t.maxAlpha, s.alpha);
+        t.looks.emplace_back(s.box.size.width, s.alpha);
+    }
+    return out;
+}
+
+}  // namespace
+
+namespace {
+
+bool near(const std::vector<eng::Vec2>& points, eng::Vec2 p) {
+    for (eng::Vec2 q : points)
+        if ((q - p).length() < 4) return true;
+    return false;
+}
+
+}  // namespace
+
+// The one item of a kind that is shown now and was not, or was and is not, among several of its kind.
+std::optional<eng::Vec2> ChangeWatch::oddOneOut(const std::map<std::string, std::vector<eng::Vec2>>& before,
+                                                const std::map<std::string, std::vector<eng::Vec2>>& now) {
+    for (const auto& [name, points] : now) {
+        auto was = before.find(name);
+        if (was == before.end() || was->second.size() == points.size() ||
+            std::max(points.size(), was->second.size()) < 2)
+            continue;
+        const auto& more = points.size() > was->second.size() ? points : was->second;
+        const auto& fewer = points.size() > was->second.size() ? was->second : points;
+        for (eng::Vec2 p : more)
+            if (!near(fewer, p)) return p;
+    }
+    for (const auto& [name, points] : before)
+        if (points.size() >= 2 && !now.count(name)) return points.front();
+    return std::nullopt;
+}
+
+void ChangeWatch::idle(const Sight& sight, double now) {
+    for (const auto& [name, t] : tally(sight)) {
+        const int value = t.drawn > 1 ? t.bright : t.alphaStep;
+        Trend& trend = trends_[name];
+        if (trend.value >= 0 && value != trend.value) {
+            const int direction = value > trend.value ? 1 : -1;
+            if (trend.direction != 0 && direction != trend.direction) {
+                // Up and down again within moments: a twinkle, not the slow turns of the work.
+                trend.flips = now - trend.turned < 2 ? trend.flips + 1 : 1;
+                trend.turned = now;
+                if (trend.flips >= 2) restless_.insert(name);
+            }
+            trend.direction = direction;
+        }
+        trend.value = value;
+    }
+}
+
+bool ChangeWatch::novel(const Sight& sight) {
     std::string all;
-    for (const std::string& t : tokens) all += t + ';';
-    return states_.insert(std::hash<std::string>{}(all)).second;
+    for (const auto& [name, t] : tally(sight)) {
+        if (t.swarm(name)) swarms_.insert(name);
+        if (swarms_.count(name)) continue;
+        const bool restless = restless_.count(name) > 0;
+        all += name + '|' + std::to_string(t.drawn);
+        if (t.drawn > 1 && !restless) all += '/' + std::to_string(t.bright) + '/' + std::to_string(t.full());
+        if (t.drawn == 1 && !restless && t.bright) all += '/' + std::to_string(t.alphaStep);
+        if (t.drawn == 1) all += '/' + std::to_string(std::lround(t.uSpan * 20));
+        all += ';';
+    }
+    const bool fresh = states_.insert(std::hash<std::string>{}(all)).second;
+    std::map<std::string, float> widest;
+    for (const Seen& s : sight.all()) widest[s.picture] = std::max(widest[s.picture], s.box.size.width);
+    std::map<std::string, std::vector<eng::Vec2>> shown;
+    for (const Seen& s : sight.all())
+        if (s.alpha >= kFaintAlpha && !swarms_.count(s.picture) &&
+            s.box.size.width >= widest[s.picture] * 0.9f)
+            shown[s.picture].push_back(s.centre());
+    where_.reset();
+    if (fresh) where_ = oddOneOut(shownBefore_, shown);
+    shownBefore_ = std::move(shown);
+    return fresh;
 }
 
 }  // namespace autoplay

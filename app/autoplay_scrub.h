@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/autoplay_sight.h"
 
@@ -16,7 +19,9 @@ class Scrubber {
     static constexpr float kLargest = 260;  // the widest ring tried
     static constexpr int kPatience = 12;    // small moves made before the rings start to widen
 
-    void begin(eng::Vec2 centre);
+    // A new scrub; `fromRadius` > 0 goes on with the rings where an earlier scrub round the same point
+    // left off.
+    void begin(eng::Vec2 centre, float fromRadius = 0);
     eng::Vec2 next();
     // Something counted while the finger was at `finger`: scrub there from now on.
     void counted(eng::Vec2 finger);
@@ -43,13 +48,32 @@ class Scrubber {
 // finger, clock hands) changes nothing here; the hint and particle swarms are left out.
 class ChangeWatch {
   public:
+    // Forgets the states seen (a step is done: what comes may look like what came before).
     void reset();
+    // A new scene: also forgets which pictures change by themselves.
+    void resetScene();
+    // A frame while nobody touches: pictures whose opacity (or number shown) goes up and down on its
+    // own here, like twinkling drops, count afterwards only by how many of them are drawn.
+    void idle(const Sight& sight, double now);
     // True when this frame shows something new.
     bool novel(const Sight& sight);
+    // Where the news was, when it was one item of many going or coming (a bubble washed away, a drop
+    // dried, a foam spot popping in): the centre of that item.
+    std::optional<eng::Vec2> where() const { return where_; }
 
   private:
+    static std::optional<eng::Vec2> oddOneOut(const std::map<std::string, std::vector<eng::Vec2>>& before,
+                                              const std::map<std::string, std::vector<eng::Vec2>>& now);
+    struct Trend {
+        int value = -1, direction = 0, flips = 0;
+        double turned = -1e9;  // when the direction last turned
+    };
     std::set<std::size_t> states_;
-    std::set<std::string> swarms_;  // pictures drawn many times at once (particles)
+    std::set<std::string> swarms_;    // particles
+    std::set<std::string> restless_;  // pictures that flicker by themselves
+    std::map<std::string, Trend> trends_;
+    std::map<std::string, std::vector<eng::Vec2>> shownBefore_;  // the last frame's items shown, by name
+    std::optional<eng::Vec2> where_;
 };
 
 }  // namespace autoplay

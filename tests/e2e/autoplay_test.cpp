@@ -271,16 +271,33 @@ TEST(AutoplayChanges, NewsOnTheScreenCountsIdleMotionDoesNot) {
 
 TEST(AutoplayChanges, TwinklingDropsCountOnlyWhenTheirNumberChanges) {
     autoplay::ChangeWatch w;
+    // Drops twinkle: each is seen for a moment, then drawn see-through again.
     auto drops = [](int shown, int phase) {
         Frame f;
         f.picture("Cmn_SalonBg.png", {384, 512});
         for (int i = 0; i < shown; ++i)
-            f.picture("Facial_BtmUTool3_1.png", {300.f + 15 * i, 580}, (phase + i * 37) % 256);
+            f.picture("Facial_BtmUTool3_1.png", {300.f + 15 * i, 580}, (phase + i) % 3 == 0 ? 255 : 0);
         return f;
     };
+    // Watched while nobody touches, they show that they flicker by themselves.
+    for (int phase = 0; phase < 12; ++phase) w.idle(drops(3, phase).sight(), phase * 0.1);
     EXPECT_TRUE(w.novel(drops(3, 0).sight()));
-    for (int phase = 1; phase < 40; ++phase) EXPECT_FALSE(w.novel(drops(3, phase * 11).sight()));
+    for (int phase = 1; phase < 40; ++phase) EXPECT_FALSE(w.novel(drops(3, phase).sight()));
     EXPECT_TRUE(w.novel(drops(2, 5).sight()));  // the towel dried one
+
+    // Items that only come (foam popping in, a bubble washed away) count one by one, with their place.
+    autoplay::ChangeWatch items;
+    auto foam = [](int popped) {
+        Frame f;
+        for (int i = 0; i < 6; ++i) f.picture("Beard_Foam.png", {300.f + 30 * i, 400}, i < popped ? 255 : 0);
+        return f;
+    };
+    EXPECT_TRUE(items.novel(foam(2).sight()));
+    EXPECT_FALSE(items.novel(foam(2).sight()));
+    EXPECT_TRUE(items.novel(foam(3).sight()));
+    ASSERT_TRUE(items.where().has_value());
+    EXPECT_NEAR(items.where()->x, 360, 1);
+    EXPECT_NEAR(items.where()->y, 400, 1);
 }
 
 TEST(AutoplayRunWatch, JudgesTheRunFromItsTraceEvents) {
