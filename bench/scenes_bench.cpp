@@ -68,9 +68,13 @@ std::vector<SceneCase> builtScenes() {
         {"LevelScreen/board/girl", 2, 2, &LevelScreen::createScene},
         {"AdPopup", 1, 1, &AdPopup::createScene},
     };
-    for (const char* name : {"BoyFacial", "GirlFacial", "BoyFaceSpa", "GirlFaceSpa"}) {
-        RegisterAllLevelScenes();
-        if (SceneFactory f = FindSceneFactory(name)) cases.push_back({name, name[0] == 'B' ? 1 : 2, 2, f});
+    RegisterAllLevelScenes();
+    for (const char* name : {"BoyFacial", "GirlFacial", "BoyFaceSpa", "GirlFaceSpa", "BoyBeardStyle", "BoyHairSpa",
+                             "GirlHairSpa", "GirlHairCut", "BoyHairStyle", "GirlHairStyle", "BoyHairColor",
+                             "GirlHairColor", "MakeUp", "DressupView"}) {
+        // The girl's scenes, and the make-up, are hers; the dress-up is measured with the boy.
+        const int character = name[0] == 'G' || name[0] == 'M' ? 2 : 1;
+        if (SceneFactory f = FindSceneFactory(name)) cases.push_back({name, character, 2, f});
     }
     return cases;
 }
@@ -183,8 +187,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     RatioReporter() : ConsoleReporter(OO_Tabular) {}  // plain text, so the figures can be pasted
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // One run, or the median of repetitions (--benchmark_repetitions) on a busy machine.
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) perFrame[r.run_name.function_name] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Iteration || (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median"))
+                perFrame[r.run_name.function_name] = r.GetAdjustedRealTime();
     }
     std::map<std::string, double> perFrame;
 };
