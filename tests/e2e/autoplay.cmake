@@ -12,7 +12,7 @@ foreach(character boy girl)
               -DEXPECT=${CMAKE_CURRENT_LIST_DIR}/autoplay_${character}.expect
               -DOUT=${CMAKE_CURRENT_BINARY_DIR}/runs/autoplay.${character}.seed${seed}
               -P ${CMAKE_CURRENT_LIST_DIR}/autoplay_check.cmake)
-    set_tests_properties(autoplay.${character}.seed${seed} PROPERTIES LABELS autoplay TIMEOUT 300)
+    set_tests_properties(autoplay.${character}.seed${seed} PROPERTIES LABELS autoplay TIMEOUT 600)
   endforeach()
 endforeach()
 

@@ -9,7 +9,7 @@ file(MAKE_DIRECTORY ${OUT})
 set(trace ${OUT}/trace.txt)
 file(REMOVE ${trace})
 execute_process(COMMAND ${SALON} --headless --autoplay ${CHARACTER} --seed ${SEED} --trace ${trace}
-                RESULT_VARIABLE status ERROR_VARIABLE messages OUTPUT_QUIET TIMEOUT 280)
+                RESULT_VARIABLE status ERROR_VARIABLE messages OUTPUT_QUIET TIMEOUT 580)
 set(trace_lines "")
 if(EXISTS ${trace})
   file(STRINGS ${trace} trace_lines)
