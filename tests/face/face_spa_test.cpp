@@ -495,4 +495,88 @@ TEST_P(FaceSpaTest, GirlWearsTheCapAndTheBoyHasNone) {
     }
 }
 
+// Each step arms after its chained waits, counted from the touch that ended the step before.
+TEST_P(FaceSpaTest, ArmsEveryStepAfterItsChainedWaits) {
+    Open();
+    double t0 = 0;
+    auto mark = [&] { t0 = gh.now(); };
+    auto armsAfter = [&](int n, double expected) {
+        ASSERT_TRUE(gh.runUntil([&] { return spa->StepState(n) == kStepArmed; }, 15)) << "step " << n;
+        EXPECT_NEAR(gh.now() - t0, expected, 0.02) << "step " << n;
+        gh.step();
+    };
+    WaitArmed(1);
+    Down(spa->tweezer().tray->position());
+    PluckAll();
+    mark();
+    Up(TweezerFingerFor(spa->browHair(8)));
+    armsAfter(2, 1.5);
+    Down(spa->patchTool().tray->position());
+    Move(Target());
+    EXPECT_EQ(spa->StepState(2), kStepArmed);  // the second patch at once
+    Up(Target());
+    gh.step();
+    Down(spa->patchTool().tray->position());
+    Move(Target());
+    mark();
+    Up(Target());
+    armsAfter(31, 6.2);
+    mark();
+    Tap(Target());
+    armsAfter(31, 0.2);
+    mark();
+    Tap(Target());
+    armsAfter(3, 0.5);
+    Down(spa->extractor().tray->position());
+    for (int i = 1; i <= 5; ++i) Move(ExtractorFingerFor(spa->pimple(i)));
+    mark();
+    Up(ExtractorFingerFor(spa->pimple(5)));
+    armsAfter(4, 2.7);
+    mark();
+    Tap(spa->packBox()->position());
+    armsAfter(32, 1.0);
+    mark();
+    Tap(At(spa->popupBox(3)));
+    armsAfter(5, 1.5);
+    Down(At(spa->platePad(1)));
+    Move(Target());
+    mark();
+    Up(Target());
+    armsAfter(5, 0.2);
+    Down(At(spa->platePad(2)));
+    Move(Target());
+    mark();
+    Up(Target());
+    armsAfter(6, 0.51);
+    Down(spa->steamer().tray->position());
+    MoveTimes(Target() - Vec2{0, 40}, 100);
+    mark();
+    Up(Target());
+    armsAfter(7, 10.0);
+    Down(spa->sponge().tray->position());
+    MoveTimes(Target(), 124);
+    mark();
+    Up(Target());
+    armsAfter(8, 1.01);
+    Down(spa->shower().tray->position());
+    MoveTimes(Target() - Vec2{0, 170}, 50);
+    mark();
+    Up(Target());
+    armsAfter(9, 0.6);
+    Down(spa->towel().tray->position());
+    for (int i = 1; i <= 10 && spa->StepState(9) == kStepInHand; ++i) Move(spa->waterDrop(i)->position());
+    mark();
+    Up(spa->towel().tray->position());
+    armsAfter(10, 2.7);
+    for (int round = 1; round <= 2; ++round) {
+        mark();
+        Tap(Target());
+        armsAfter(11, 0.1);
+        mark();
+        Tap(Target());
+        if (round == 1) armsAfter(10, 0.1);
+    }
+    armsAfter(12, 0.51);
+}
+
 }  // namespace
