@@ -239,7 +239,7 @@ void HairColor::ShowIndication(int n) {
             }
             break;
         default:
-            return;
+            break;  // no row: only armed
     }
     Arm(n);
 }

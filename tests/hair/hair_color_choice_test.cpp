@@ -167,3 +167,17 @@ INSTANTIATE_TEST_SUITE_P(AllColours, ColourPickTest,
                          });
 
 }  // namespace
+
+namespace {
+
+// A step with no row of its own is still armed, with the target and the hint left as they are.
+TEST(HairColorIndication, AStepWithoutARowIsArmedAndMovesNothing) {
+    HairColorRun run(false);
+    ASSERT_TRUE(run.WaitArmed(hc::kTableBowl, 2));
+    const eng::Vec2 target = run.scene->targetArea()->position();
+    run.scene->ShowIndication(20);
+    EXPECT_EQ(run.State(20), kStepArmed);
+    EXPECT_EQ(run.scene->targetArea()->position(), target);
+}
+
+}  // namespace
