@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace eng {
 
@@ -14,7 +15,17 @@ SdlWindowPlatform::~SdlWindowPlatform() {
 }
 
 bool SdlWindowPlatform::startVideo() {
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // With no display SDL falls back to drivers that show nothing; unless one was asked for by
+    // name, that is no display at all.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
+    if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("only the %s video driver is available", driver);
+        return false;
+    }
+    return true;
 }
 
 std::string SdlWindowPlatform::error() {
