@@ -138,6 +138,20 @@ class FacialTiming : public ::testing::TestWithParam<Run> {
         return -1;
     }
 
+    // Every play of `file` from the mark on, as seconds after the mark.
+    std::vector<double> PlaysAfterMark(const std::string& file) {
+        std::vector<double> at;
+        for (const auto& c : gh.audio().calls())
+            if (c.op == "play" && c.file == file && c.time >= mark - 1e-9) at.push_back(c.time - mark);
+        return at;
+    }
+    void ExpectPlays(const std::string& file, const std::vector<double>& expected) {
+        const std::vector<double> at = PlaysAfterMark(file);
+        ASSERT_EQ(at.size(), expected.size()) << file;
+        for (std::size_t i = 0; i < at.size(); ++i)
+            EXPECT_NEAR(at[i], expected[i], Dt() + 1e-6) << file << " play " << i + 1;
+    }
+
     Vec2 Centre(const eng::Node& n) const {
         return gh.layer()->convertToNodeSpace(testkit::TestHost::centreOf(n));
     }
@@ -256,6 +270,11 @@ void FacialTiming::PlayTreatment() {
     EXPECT_NEAR(PlayedAfterMark("Cmn_ClockSFX.mp3"), 0.5 + 1 + 0.7, Dt() + 1e-6);
     // After the clock the towel has risen 1.6 + 0.7 s on; the sponge 0.51 s after that.
     ArmsAfter(32, 0.5 + 1 + 5.7 + 1.6 + 0.7 + 0.51);
+    // From the clock's end: the pack page sinks after 0.5 s; the cleaning page's tools rise after
+    // 1.2, 1.4 and 1.6 s; the panel drops when the towel is up.
+    const double clockEnd = 0.5 + 1 + 5.7;
+    ExpectPlays("exit_sfx.mp3", {0 /* panel out at once */, clockEnd + 0.5});
+    ExpectPlays("entry_sfx.mp3", {clockEnd + 1.2, clockEnd + 1.4, clockEnd + 1.6, clockEnd + 1.6 + 0.7});
     ExpectAt(scene->trayTool(32), {128, 226}, "sponge dish");
     ExpectAt(scene->trayTool(33), {376, 208}, "shower");
     ExpectAt(scene->trayTool(34), {646, 208}, "towel");
@@ -300,6 +319,7 @@ void FacialTiming::PlayTreatment() {
     Up();
     // Towel home 0.5 s; the towel, last of the page, sinks after 0.9 s for 0.7 s.
     RunTo(0.5 + 0.9 + 0.7 + 2 * Dt());
+    ExpectPlays("exit_sfx.mp3", {0.5 + 0.5, 0.5 + 0.7, 0.5 + 0.9});
     EXPECT_NEAR(PlayedAfterMark("Level Complete particle.mp3"), 0.5 + 0.9 + 0.7, Dt() + 1e-6);
 }
 
