@@ -495,8 +495,10 @@ TEST_P(FaceSpaTest, GirlWearsTheCapAndTheBoyHasNone) {
     }
 }
 
-// Each step arms after its chained waits, counted from the touch that ended the step before.
-TEST_P(FaceSpaTest, ArmsEveryStepAfterItsChainedWaits) {
+// Each step arms after its chained waits, counted from the touch that ended the step before, with its
+// target, rub markers and tray tool where they belong; each tool's probe sits at its offset from the
+// finger. The points are the scene's own numbers, the girl's where hers differ.
+TEST_P(FaceSpaTest, ArmsEveryStepAfterItsChainedWaitsWithItsTargetsAndProbes) {
     Open();
     double t0 = 0;
     auto mark = [&] { t0 = gh.now(); };
@@ -505,15 +507,40 @@ TEST_P(FaceSpaTest, ArmsEveryStepAfterItsChainedWaits) {
         EXPECT_NEAR(gh.now() - t0, expected, 0.02) << "step " << n;
         gh.step();
     };
+    auto near = [](Vec2 got, Vec2 want, const std::string& what, float tol = 0.01f) {
+        EXPECT_NEAR(got.x, want.x, tol) << what;
+        EXPECT_NEAR(got.y, want.y, tol) << what;
+    };
+    // A point on the breathing character moves by a fraction of a pixel between the arming and now.
+    auto onFace = [&](Vec2 got, const Node* n, const std::string& what) { near(got, At(n), what, 1); };
+    auto targetAt = [&](Vec2 boy, Vec2 girlPoint, const std::string& what) {
+        near(Target(), girl() ? girlPoint : boy, what + " target");
+    };
+    auto restsAt = [&](const Node* tray, Vec2 p, const std::string& what) {
+        near(tray->position(), p, what);
+    };
+    // The probe after a move of the finger to `finger`.
+    auto probeAt = [&](Vec2 finger, Vec2 offset, float scale, const std::string& what) {
+        near(spa->probe()->position(), finger + offset, what + " probe");
+        EXPECT_FLOAT_EQ(spa->probe()->scale(), scale) << what;
+    };
     WaitArmed(1);
+    restsAt(spa->tweezer().tray, {130, 208}, "tweezer");
+    restsAt(spa->patchTool().tray, {384, 204}, "patch box");
+    restsAt(spa->extractor().tray, {640, 206}, "extractor");
     Down(spa->tweezer().tray->position());
+    const Vec2 hairFinger = TweezerFingerFor(spa->browHair(1));
+    Move(hairFinger);
+    probeAt(hairFinger, {-70, 70}, 0.5f, "tweezer");
     PluckAll();
     mark();
     Up(TweezerFingerFor(spa->browHair(8)));
     armsAfter(2, 1.5);
+    targetAt({332, 590}, {332, 600}, "first patch");
     Down(spa->patchTool().tray->position());
     Move(Target());
     EXPECT_EQ(spa->StepState(2), kStepArmed);  // the second patch at once
+    targetAt({430, 590}, {430, 600}, "second patch");
     Up(Target());
     gh.step();
     Down(spa->patchTool().tray->position());
@@ -521,62 +548,106 @@ TEST_P(FaceSpaTest, ArmsEveryStepAfterItsChainedWaits) {
     mark();
     Up(Target());
     armsAfter(31, 6.2);
+    targetAt({330, 580}, {330, 590}, "first patch off");
     mark();
     Tap(Target());
     armsAfter(31, 0.2);
+    targetAt({430, 580}, {430, 590}, "second patch off");
     mark();
     Tap(Target());
     armsAfter(3, 0.5);
+    for (int i = 1; i <= 5; ++i) {
+        onFace(spa->rubMarker(i)->position(), spa->pimple(i), "marker on pimple " + std::to_string(i));
+        EXPECT_FLOAT_EQ(spa->rubMarker(i)->scale(), 0.5f) << i;
+    }
     Down(spa->extractor().tray->position());
-    for (int i = 1; i <= 5; ++i) Move(ExtractorFingerFor(spa->pimple(i)));
+    for (int i = 1; i <= 5; ++i) {
+        const Vec2 finger = ExtractorFingerFor(spa->pimple(i));
+        Move(finger);
+        if (i == 1) probeAt(finger, {0, 150}, 0.3f, "extractor");
+    }
     mark();
     Up(ExtractorFingerFor(spa->pimple(5)));
+    EXPECT_FLOAT_EQ(spa->probe()->scale(), 1);  // back to 1 with the markers
+    EXPECT_FLOAT_EQ(spa->rubMarker(1)->scale(), 1);
     armsAfter(4, 2.7);
+    restsAt(spa->packBox(), {125, 209}, "pack box");
+    restsAt(spa->platePad(1)->parent(), {410, 201}, "pad plate");
+    restsAt(spa->steamer().tray, {655, 245}, "steamer");
     mark();
     Tap(spa->packBox()->position());
     armsAfter(32, 1.0);
     mark();
     Tap(At(spa->popupBox(3)));
     armsAfter(5, 1.5);
+    onFace(Target(), spa->facePad(1), "first pad target");
     Down(At(spa->platePad(1)));
     Move(Target());
     mark();
     Up(Target());
     armsAfter(5, 0.2);
+    onFace(Target(), spa->facePad(2), "second pad target");
     Down(At(spa->platePad(2)));
     Move(Target());
     mark();
     Up(Target());
     armsAfter(6, 0.51);
+    targetAt({382, 580}, {382, 580}, "steamer");
     Down(spa->steamer().tray->position());
-    MoveTimes(Target() - Vec2{0, 40}, 100);
+    const Vec2 steamFinger = Target() - Vec2{0, 40};
+    Move(steamFinger);
+    probeAt(steamFinger, {0, 0}, 1, "steamer");
+    near(spa->steamer().hand->position(), steamFinger + Vec2{0, 40}, "steamer hand");
+    MoveTimes(steamFinger, 99);
     mark();
     Up(Target());
     armsAfter(7, 10.0);
+    targetAt({376, 571}, {376, 571}, "sponge");
+    restsAt(spa->sponge().tray, {128, 226}, "sponge bowl");
+    restsAt(spa->shower().tray, {376, 208}, "shower");
+    restsAt(spa->towel().tray, {646, 208}, "towel");
     Down(spa->sponge().tray->position());
-    MoveTimes(Target(), 124);
+    Move(Target());
+    probeAt(Target(), {0, 0}, 1, "sponge");
+    MoveTimes(Target(), 123);
     mark();
     Up(Target());
     armsAfter(8, 1.01);
+    targetAt({376, 571}, {383, 619}, "shower");
     Down(spa->shower().tray->position());
-    MoveTimes(Target() - Vec2{0, 170}, 50);
+    const Vec2 showerFinger = Target() - Vec2{0, 170};
+    Move(showerFinger);
+    probeAt(showerFinger, {0, 170}, 1, "shower");
+    MoveTimes(showerFinger, 49);
     mark();
     Up(Target());
     armsAfter(9, 0.6);
+    targetAt({376, 571}, {383, 619}, "towel");
     Down(spa->towel().tray->position());
-    for (int i = 1; i <= 10 && spa->StepState(9) == kStepInHand; ++i) Move(spa->waterDrop(i)->position());
+    for (int i = 1; i <= 10 && spa->StepState(9) == kStepInHand; ++i) {
+        Move(spa->waterDrop(i)->position());
+        if (i == 1) probeAt(spa->waterDrop(1)->position(), {0, 0}, 1, "towel");
+    }
     mark();
     Up(spa->towel().tray->position());
     armsAfter(10, 2.7);
+    restsAt(spa->gelTube(), {384, 208}, "gel tube");
+    targetAt({407, 249}, {407, 249}, "gel tube");
     for (int round = 1; round <= 2; ++round) {
         mark();
         Tap(Target());
         armsAfter(11, 0.1);
+        onFace(Target(), spa->gelBlob(round), "gel spot " + std::to_string(round));
         mark();
         Tap(Target());
         if (round == 1) armsAfter(10, 0.1);
     }
     armsAfter(12, 0.51);
+    near(spa->rubMarker(1)->position(), {332, 563}, "rub marker 1");
+    near(spa->rubMarker(2)->position(), {428, 565}, "rub marker 2");
+    Down(spa->rubMarker(1)->position());
+    Move(spa->rubMarker(1)->position() + Vec2{3, 0});
+    probeAt(spa->rubMarker(1)->position() + Vec2{3, 0}, {0, 0}, 1, "finger rub");
 }
 
 }  // namespace
