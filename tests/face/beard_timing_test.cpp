@@ -12,6 +12,7 @@
 
 #include "engine/audio.h"
 #include "tests/face/beard_support.h"
+#include "tests/face/twinkle_check.h"
 
 namespace {
 
@@ -245,6 +246,33 @@ TEST_P(BeardTiming, EveryStepArmsAfterItsChainedWaitsWithItsPointsAndCounts) {
     game.advance(mark + 2 + 2 * Dt() - game.now());
     ExpectPlays("exit_sfx.mp3", {0 /* panel */, 0.5});
     ExpectPlays("Level Complete particle.mp3", {0.5 + 0.5 + 1});
+}
+
+// The beard keeps its own twinkle loop for the character drops; both kinds of drop twinkle on their
+// draws, r1 then r2 for each drop.
+TEST(BeardTwinkle, CharacterAndSceneDropsTwinkleOnTheirDraws) {
+    BeardRun run;
+    const twinkletest::Draws draws{0, 0.8};
+    std::vector<double> script;
+    for (int i = 0; i < 18; ++i) script.insert(script.end(), {draws.r1, draws.r2});
+    run.game.launch();
+    run.game.stage().random().script(script);
+    run.Open();
+    const Vec2 charPoints[] = {{158, 273}, {204, 253}, {198, 201}, {242, 219},
+                               {231, 178}, {261, 260}, {290, 226}, {304, 277}};
+    const Vec2 scenePoints[] = {{310, 582}, {332, 557}, {372, 592}, {420, 562}, {452, 594},
+                                {395, 645}, {359, 646}, {379, 620}, {401, 578}, {341, 583}};
+    // The loops start with the scene; drop 1 first shows 0.2 s in.
+    ASSERT_TRUE(run.game.runUntil([&] { return run.scene->charDrop(1)->opacity() == 255; }, 1));
+    const double start = run.game.now() - 0.2;
+    while (run.game.now() - start < 2 * twinkletest::PeriodOf(10, draws)) {
+        const double t = run.game.now() - start;
+        for (int k = 1; k <= 8; ++k)
+            twinkletest::ExpectTwinkle(*run.scene->charDrop(k), charPoints[k - 1], k, draws, t);
+        for (int k = 1; k <= 10; ++k)
+            twinkletest::ExpectTwinkle(*run.scene->waterDrop(k), scenePoints[k - 1], k, draws, t);
+        run.game.step();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, BeardTiming,

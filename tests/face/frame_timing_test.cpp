@@ -11,6 +11,7 @@
 
 #include "engine/stage.h"
 #include "face/ActivityScene.h"
+#include "tests/face/twinkle_check.h"
 #include "tests/support/game/GameHost.h"
 
 namespace {
@@ -74,12 +75,6 @@ class FrameClocks : public ::testing::TestWithParam<int> {
         scene->RestartClocks();
     }
     void Frame() { gh.host().step(gh.host().frameStep); }
-    // Is t within a little of a moment the picture changes at? Such samples are left out.
-    static bool NearEdge(double t, std::initializer_list<double> edges) {
-        for (double e : edges)
-            if (std::abs(t - e) < 2e-3) return true;
-        return false;
-    }
 
     gametest::GameHost gh;
     ClockFixture* scene = nullptr;
@@ -95,7 +90,7 @@ TEST_P(FrameClocks, EyesCloseForFourTenthsOfASecondInEveryTwoPointTwo) {
     while (gh.now() - built < 3 * 2.2) {
         const double t = gh.now() - built;
         const double phase = std::fmod(t, 2.2);
-        if (!NearEdge(phase, {0, 0.5, 0.9, 2.2})) {
+        if (!twinkletest::NearEdge(phase, {0, 0.5, 0.9, 2.2})) {
             const bool closed = phase > 0.5 && phase < 0.9;
             closedSamples += closed;
             EXPECT_EQ(ch.closedEyes->isVisible(), closed) << "at " << t;
@@ -108,37 +103,11 @@ TEST_P(FrameClocks, EyesCloseForFourTenthsOfASecondInEveryTwoPointTwo) {
 }
 
 TEST_P(FrameClocks, EachDropTwinklesOnItsOwnWaitDrawnOnceAtSetUp) {
-    struct Cycle {
-        double wait, period;
-    };
-    std::vector<Cycle> cycles;
-    for (int k = 1; k <= 10; ++k) {
-        const double wait = k * (0.2 + 0.3 * kR1[k - 1]);
-        cycles.push_back({wait, wait + 0.5 + 0.1 + 0.1 * kR2[k - 1]});
-    }
-    while (gh.now() - built < 3 * cycles.back().period) {
-        const double t = gh.now() - built;
-        for (int k = 1; k <= 10; ++k) {
-            const Cycle& c = cycles[k - 1];
-            const double phase = std::fmod(t, c.period);
-            if (NearEdge(phase, {0, c.wait, c.wait + 0.4, c.wait + 0.5, c.period})) continue;
-            eng::Sprite* d = scene->waterDrop(k);
-            const Vec2 rest = kDropPoints[k - 1];
-            SCOPED_TRACE("drop " + std::to_string(k) + " at " + std::to_string(t));
-            EXPECT_NEAR(d->position().x, rest.x, 0.01);
-            if (phase < c.wait || phase > c.wait + 0.5) {  // waiting, unseen, at its point
-                EXPECT_EQ(d->opacity(), 0);
-                EXPECT_NEAR(d->position().y, rest.y, 0.01);
-                continue;
-            }
-            const double into = phase - c.wait;  // sinking 10 px in 0.5 s
-            EXPECT_NEAR(d->position().y, rest.y - 10 * into / 0.5, 0.2);
-            if (into < 0.4) {
-                EXPECT_EQ(d->opacity(), 255);
-            } else {
-                EXPECT_NEAR(d->opacity(), 255 * (0.5 - into) / 0.1, 4);
-            }
-        }
+    const double longest = twinkletest::PeriodOf(10, {kR1[9], kR2[9]});
+    while (gh.now() - built < 3 * longest) {
+        for (int k = 1; k <= 10; ++k)
+            twinkletest::ExpectTwinkle(*scene->waterDrop(k), kDropPoints[k - 1], k, {kR1[k - 1], kR2[k - 1]},
+                                       gh.now() - built);
         Frame();
     }
 }
