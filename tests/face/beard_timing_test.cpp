@@ -12,6 +12,7 @@
 
 #include "engine/audio.h"
 #include "tests/face/beard_support.h"
+#include "tests/face/clock_check.h"
 #include "tests/face/twinkle_check.h"
 
 namespace {
@@ -51,9 +52,8 @@ class BeardTiming : public ::testing::TestWithParam<Run>, public BeardRun {
 
     void ArmsAfter(int n, double seconds) {
         ASSERT_TRUE(game.runUntil([&] { return State(n) == kStepArmed; }, seconds + 2)) << "step " << n;
-        const double took = game.now() - mark;
-        EXPECT_GE(took, seconds - 1e-6) << "step " << n << " armed early";
-        EXPECT_LE(took, seconds + Dt() + 1e-6) << "step " << n << " armed late";
+        clocktest::ExpectWithinAFrame(game.now() - mark, seconds, Dt(),
+                                      "step " + std::to_string(n) + " armed");
         Frame();
     }
     void ExpectAt(Vec2 got, Vec2 want, const std::string& what, float tol = 0.01f) {
@@ -62,14 +62,8 @@ class BeardTiming : public ::testing::TestWithParam<Run>, public BeardRun {
     }
     void TargetAt(Vec2 p, int n) { ExpectAt(Target(), p, "step " + std::to_string(n) + " target"); }
     void RestsAt(int k, Vec2 p) { ExpectAt(Tray(k), p, "tray tool " + std::to_string(k)); }
-    // Each play of `file` from the mark on, as seconds after the mark.
     void ExpectPlays(const std::string& file, const std::vector<double>& expected) {
-        std::vector<double> at;
-        for (const auto& c : game.audio().calls())
-            if (c.op == "play" && c.file == file && c.time >= mark - 1e-9) at.push_back(c.time - mark);
-        ASSERT_EQ(at.size(), expected.size()) << file;
-        for (std::size_t i = 0; i < at.size(); ++i)
-            EXPECT_NEAR(at[i], expected[i], Dt() + 1e-6) << file << " play " << i + 1;
+        clocktest::ExpectPlays(game.audio(), file, mark, Dt(), expected);
     }
     Vec2 Finger(int n, Vec2 probeAt) const { return probeAt - kProbe.at(n); }
 
@@ -145,6 +139,22 @@ class BeardTiming : public ::testing::TestWithParam<Run>, public BeardRun {
         }
     }
 
+    // Spray, foam and wash (or shave) on the page of tools k, k + 1, k + 2 resting where the first
+    // page does; each armed 1 s after the one before ended (home in 0.5 s, then 0.5 s).
+    void SprayFoamAndWash(int k, Vec2 target, int spots) {
+        RestsAt(k, {145, 252});
+        RestsAt(k + 1, {394, 227});
+        RestsAt(k + 2, {630, 201});
+        TargetAt(target, k);
+        EXPECT_EQ(OnTarget(k), 100);
+        ArmsAfter(k + 1, 0.5 + 0.5);
+        TargetAt(target, k + 1);
+        Spots(k + 1, spots, 0);
+        ArmsAfter(k + 2, 0.5 + 0.5);
+        TargetAt(target, k + 2);
+        Spots(k + 2, spots, 255);
+    }
+
     double mark = 0;
 };
 
@@ -160,17 +170,7 @@ TEST_P(BeardTiming, EveryStepArmsAfterItsChainedWaitsWithItsPointsAndCounts) {
     ASSERT_EQ(BeardStyleNo, GetParam().style);
     ArmsAfter(1, 0.5 + 0.5 + 1.1);  // the frame's wait and shrink, then 1.1 s
     ExpectPlays("entry_sfx.mp3", {1.0 + 0.5});
-    RestsAt(1, {145, 252});
-    RestsAt(2, {394, 227});
-    RestsAt(3, {630, 201});
-    TargetAt({373, 467}, 1);
-    EXPECT_EQ(OnTarget(1), 100);
-    ArmsAfter(2, 0.5 + 0.5);
-    TargetAt({373, 467}, 2);
-    Spots(2, 42, 0);
-    ArmsAfter(3, 0.5 + 0.5);
-    TargetAt({373, 467}, 3);
-    Spots(3, 42, 255);
+    SprayFoamAndWash(1, {373, 467}, 42);
     // Home, then the page change: 1.5 s wait, 0.5 s rise, 0.2 s.
     ArmsAfter(4, 0.5 + 1.5 + 0.5 + 0.2);
     ExpectPlays("exit_sfx.mp3", {0.5 + 1});
@@ -200,17 +200,7 @@ TEST_P(BeardTiming, EveryStepArmsAfterItsChainedWaitsWithItsPointsAndCounts) {
         // Home, then tools 11 to 13 wait 1.5 s and rise in 0.5 s; 0.2 s after the razor.
         ArmsAfter(11, 0.5 + 1.5 + 0.5 + 0.2);
         ExpectPlays("entry_sfx.mp3", {0.5 + 1.5, 0.5 + 1.5});  // the panel and tool 11
-        RestsAt(11, {145, 252});
-        RestsAt(12, {394, 227});
-        RestsAt(13, {630, 201});
-        TargetAt({376, 494}, 11);
-        EXPECT_EQ(OnTarget(11), 100);
-        ArmsAfter(12, 0.5 + 0.5);
-        TargetAt({376, 494}, 12);
-        Spots(12, 26, 0);
-        ArmsAfter(13, 0.5 + 0.5);
-        TargetAt({376, 494}, 13);
-        Spots(13, 26, 255);
+        SprayFoamAndWash(11, {376, 494}, 26);
     } else {
         ArmsAfter(6, 0.5 + 1.1);  // home, then 1.1 s after the tray tool shows
         ExpectPlays("entry_sfx.mp3", {0.5 + 0.5});

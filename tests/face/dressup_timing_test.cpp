@@ -15,6 +15,7 @@
 #include "engine/stage.h"
 #include "face/DressupView.h"
 #include "shell/GameState.h"
+#include "tests/face/clock_check.h"
 #include "tests/support/game/GameHost.h"
 
 namespace {
@@ -79,9 +80,7 @@ class DressupTiming : public ::testing::TestWithParam<Run> {
     // `pred` turns true between `seconds` and a frame after it, counted from `from`.
     void HoldsAfter(const std::function<bool()>& pred, double from, double seconds, const std::string& what) {
         ASSERT_TRUE(gh.runUntil(pred, from + seconds + 2 - gh.now())) << what << " never";
-        const double took = gh.now() - from;
-        EXPECT_GE(took, seconds - 1e-6) << what << " early";
-        EXPECT_LE(took, seconds + Dt() + 1e-6) << what << " late";
+        clocktest::ExpectWithinAFrame(gh.now() - from, seconds, Dt(), what);
     }
     std::string Animation() const {
         const auto* e = view->skeleton()->current(1);

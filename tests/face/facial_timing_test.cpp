@@ -17,6 +17,7 @@
 #include "face/FacialScene.h"
 #include "face/GirlFacial.h"
 #include "shell/GameState.h"
+#include "tests/face/clock_check.h"
 #include "tests/support/game/GameHost.h"
 
 namespace {
@@ -121,9 +122,7 @@ class FacialTiming : public ::testing::TestWithParam<Run> {
     void ArmsAfter(int n, double seconds) {
         ASSERT_TRUE(gh.runUntil([&] { return scene->StepState(n) == kStepArmed; }, seconds + 2))
             << "step " << n << " never armed";
-        const double took = gh.now() - mark;
-        EXPECT_GE(took, seconds - 1e-6) << "step " << n << " armed early";
-        EXPECT_LE(took, seconds + Dt() + 1e-6) << "step " << n << " armed late";
+        clocktest::ExpectWithinAFrame(gh.now() - mark, seconds, Dt(), "step " + std::to_string(n) + " armed");
         Frame();  // a touch reaches the frame after the arming
     }
     void ExpectAt(const eng::Node* n, Vec2 p, const std::string& what, float tol = 0.01f) {
@@ -131,25 +130,8 @@ class FacialTiming : public ::testing::TestWithParam<Run> {
         EXPECT_NEAR(n->position().x, p.x, tol) << what;
         EXPECT_NEAR(n->position().y, p.y, tol) << what;
     }
-    // The first play of `file` at or after the mark, as seconds after the mark (-1 if none).
-    double PlayedAfterMark(const std::string& file) {
-        for (const auto& c : gh.audio().calls())
-            if (c.op == "play" && c.file == file && c.time >= mark - 1e-9) return c.time - mark;
-        return -1;
-    }
-
-    // Every play of `file` from the mark on, as seconds after the mark.
-    std::vector<double> PlaysAfterMark(const std::string& file) {
-        std::vector<double> at;
-        for (const auto& c : gh.audio().calls())
-            if (c.op == "play" && c.file == file && c.time >= mark - 1e-9) at.push_back(c.time - mark);
-        return at;
-    }
     void ExpectPlays(const std::string& file, const std::vector<double>& expected) {
-        const std::vector<double> at = PlaysAfterMark(file);
-        ASSERT_EQ(at.size(), expected.size()) << file;
-        for (std::size_t i = 0; i < at.size(); ++i)
-            EXPECT_NEAR(at[i], expected[i], Dt() + 1e-6) << file << " play " << i + 1;
+        clocktest::ExpectPlays(gh.audio(), file, mark, Dt(), expected);
     }
 
     Vec2 Centre(const eng::Node& n) const {
@@ -200,7 +182,7 @@ void FacialTiming::PlayStart() {
     }
     MarkedTap(*scene->tableBowl());
     ArmsAfter(2, 0.3 + 0.5 + 0.1);  // the frame's wait, its growth, 0.1 s
-    EXPECT_NEAR(PlayedAfterMark("ZoomIn.mp3"), 0.3, Dt() + 1e-6);
+    ExpectPlays("ZoomIn.mp3", {0.3});
     MarkedTap(*scene->popupBox(GetParam().recipe));
     ArmsAfter(3, 0.1 + 0.15 + 0.5 + 0.51);  // pulse, wait, tray slides in, armed 0.51 s later
     ExpectAt(scene->sideTray(), {598, -20}, "side tray");
@@ -227,18 +209,18 @@ void FacialTiming::PlayMixing(const std::vector<Delivery>& chain) {
         if (d.drop) {
             RunTo(0.8);  // arrived at 0.5 s, leaves at 1.2 s
             ExpectAt(scene->spoon(), *d.drop, "drop point");
-            EXPECT_NEAR(PlayedAfterMark("drop_in_bowl.mp3"), 0.5, Dt() + 1e-6);
+            ExpectPlays("drop_in_bowl.mp3", {0.5});
         }
         if (d.pourSpot) {
             RunTo(0.5);
             ExpectAt(scene->handTool(d.step), *d.pourSpot, "pour spot", 0.5f);
             EXPECT_NEAR(scene->handTool(d.step)->rotation(), d.tilt, 0.01);
-            EXPECT_NEAR(PlayedAfterMark("Common_WaterPourSnd.mp3"), 0.5, Dt() + 1e-6);
+            ExpectPlays("Common_WaterPourSnd.mp3", {0.5});
         }
         if (d.step == 7) {
             RunTo(0.5);
             ExpectAt(scene->handTool(7), {355, 535}, "mixing point", 0.5f);
-            EXPECT_NEAR(PlayedAfterMark("MixingSfx.mp3"), 0.5, Dt() + 1e-6);
+            ExpectPlays("MixingSfx.mp3", {0.5});
             RunTo(0.5 + 6 - 2 * Dt());  // five stirs of 1.2 s
             EXPECT_EQ(gh.audio().state(scene->loopSoundId()), eng::RecordingAudio::State::Playing);
             RunTo(0.5 + 6 + Dt());
@@ -267,7 +249,7 @@ void FacialTiming::PlayTreatment() {
     Up();
     // The brush home in 0.5 s, 1 s, then the clock ticks 0.7 s into its 5.7 s run.
     RunTo(0.5 + 1 + 0.7 + Dt());
-    EXPECT_NEAR(PlayedAfterMark("Cmn_ClockSFX.mp3"), 0.5 + 1 + 0.7, Dt() + 1e-6);
+    ExpectPlays("Cmn_ClockSFX.mp3", {0.5 + 1 + 0.7});
     // After the clock the towel has risen 1.6 + 0.7 s on; the sponge 0.51 s after that.
     ArmsAfter(32, 0.5 + 1 + 5.7 + 1.6 + 0.7 + 0.51);
     // From the clock's end: the pack page sinks after 0.5 s; the cleaning page's tools rise after
@@ -320,7 +302,7 @@ void FacialTiming::PlayTreatment() {
     // Towel home 0.5 s; the towel, last of the page, sinks after 0.9 s for 0.7 s.
     RunTo(0.5 + 0.9 + 0.7 + 2 * Dt());
     ExpectPlays("exit_sfx.mp3", {0.5 + 0.5, 0.5 + 0.7, 0.5 + 0.9});
-    EXPECT_NEAR(PlayedAfterMark("Level Complete particle.mp3"), 0.5 + 0.9 + 0.7, Dt() + 1e-6);
+    ExpectPlays("Level Complete particle.mp3", {0.5 + 0.9 + 0.7});
 }
 
 TEST_P(FacialTiming, EveryStepArmsAfterItsChainedWaitsWithItsToolsInPlace) {

@@ -13,6 +13,7 @@
 #include "engine/scroll_view.h"
 #include "face/MakeUp.h"
 #include "shell/GameState.h"
+#include "tests/face/clock_check.h"
 #include "tests/face/make_up_support.h"
 
 namespace {
@@ -51,9 +52,7 @@ class MakeUpTiming : public ::testing::TestWithParam<int> {
     // `pred` turns true between `seconds` and a frame after it, counted from the mark.
     void HoldsAfter(const std::function<bool()>& pred, double seconds, const std::string& what) {
         ASSERT_TRUE(gh.runUntil(pred, seconds + 2)) << what << " never";
-        const double took = gh.now() - mark;
-        EXPECT_GE(took, seconds - 1e-6) << what << " early";
-        EXPECT_LE(took, seconds + Dt() + 1e-6) << what << " late";
+        clocktest::ExpectWithinAFrame(gh.now() - mark, seconds, Dt(), what);
     }
     void ArmsAfter(int n, double seconds) {
         HoldsAfter([&] { return mu()->StepState(n) == kStepArmed; }, seconds, "step " + std::to_string(n));
@@ -64,12 +63,7 @@ class MakeUpTiming : public ::testing::TestWithParam<int> {
         EXPECT_NEAR(got.y, want.y, tol) << what;
     }
     void ExpectPlays(const std::string& file, const std::vector<double>& expected) {
-        std::vector<double> at;
-        for (const auto& c : gh.audio().calls())
-            if (c.op == "play" && c.file == file && c.time >= mark - 1e-9) at.push_back(c.time - mark);
-        ASSERT_EQ(at.size(), expected.size()) << file;
-        for (std::size_t i = 0; i < at.size(); ++i)
-            EXPECT_NEAR(at[i], expected[i], Dt() + 1e-6) << file << " play " << i + 1;
+        clocktest::ExpectPlays(gh.audio(), file, mark, Dt(), expected);
     }
     // A tap on a node, the mark at its lift (where the item buttons act).
     void TapMarkedAtLift(const eng::Node& n) {
