@@ -132,6 +132,65 @@ class Timeline {
     double mark_ = 0;
 };
 
+// A scene test on a timeline: the game, the timeline, the scene under test, and touches and clock
+// runs in the scene layer's space.
+class ChainFixture : public ::testing::Test {
+  protected:
+    // Opens the scene at once; its clock starts with the frame that shows it, which is the mark.
+    template <class Scene>
+    Scene* OpenScene(eng::ScenePtr (*createScene)()) {
+        gh.open(createScene);
+        tl.Mark();
+        layer = dynamic_cast<ActivityScene*>(gh.layer());
+        return dynamic_cast<Scene*>(layer);
+    }
+    void Attach() { layer = dynamic_cast<ActivityScene*>(gh.layer()); }
+
+    int State(int n) const { return layer->StepState(n); }
+    eng::Vec2 At(const eng::Node* n) const {
+        return layer->convertToNodeSpace(n->parent()->convertToWorldSpace(n->position()));
+    }
+    // A point of the character's own space in the layer's, as it is now (the breathing scales it).
+    eng::Vec2 OnBody(eng::Vec2 p) const {
+        return layer->convertToNodeSpace(layer->character().body->convertToWorldSpace(p));
+    }
+    eng::Vec2 Target() const { return layer->targetArea()->position(); }
+    eng::Vec2 Probe() const { return layer->probe()->position(); }
+    eng::Vec2 Marker(int i) const { return layer->rubMarker(i)->position(); }
+    void Down(eng::Vec2 p) { gh.downL(p.x, p.y); }
+    void Move(eng::Vec2 p) { gh.moveL(p.x, p.y); }
+    void Up(eng::Vec2 p) { gh.upL(p.x, p.y); }
+    void Tap(eng::Vec2 p) { gh.tapL(p.x, p.y); }
+    // `times` moves at p, every other one a unit to the right, so that each is a real move.
+    void MoveTimes(eng::Vec2 p, int times) {
+        for (int i = 0; i < times; ++i) Move(i % 2 ? p + eng::Vec2{1, 0} : p);
+    }
+    // Runs the clock to `seconds` after the mark.
+    void RunTo(double seconds) { gh.advance(tl.mark() + seconds - gh.now()); }
+    double Armed(int n, double timeout = 20) { return tl.ArmedAfter(n, timeout); }
+    // Takes the tool of step n at `take`, makes moves at `finger` until one is left, marks, makes the
+    // last move (the one that finishes the step) and lifts.
+    void Finish(int n, eng::Vec2 take, eng::Vec2 finger, int moves) {
+        Down(take);
+        MoveTimes(finger, moves - 1);
+        EXPECT_EQ(State(n), kStepInHand) << "step " << n << " ends early";
+        tl.Mark();
+        Move(finger);
+        EXPECT_EQ(State(n), kStepDone) << "step " << n << " after " << moves << " moves";
+        Up(finger);
+    }
+    void ExpectBurst(double at, eng::Vec2 where, const char* what) {
+        const Timeline::Burst b = tl.BurstAfter(at - 0.0005);
+        EXPECT_NEAR(b.time, at, kTimeTolerance) << what;
+        EXPECT_NEAR(b.at.x, where.x, 0.01) << what;
+        EXPECT_NEAR(b.at.y, where.y, 0.01) << what;
+    }
+
+    gametest::GameHost gh;
+    Timeline tl{gh};
+    ActivityScene* layer = nullptr;
+};
+
 // A chained wait: `what` should come `expected` seconds after the mark.
 #define EXPECT_WAIT(actual, expected, what) \
     EXPECT_NEAR((actual), (expected), ::chaintest::kTimeTolerance) << what

@@ -10,7 +10,6 @@
 #include "hair/GirlHairStyle.h"
 #include "shell/GameState.h"
 #include "tests/hair/chain_timeline.h"
-#include "tests/support/game/GameHost.h"
 
 namespace {
 
@@ -27,56 +26,18 @@ std::string PictureOf(const Node* n) {
     return s ? s->file() : std::string();
 }
 
-class GirlHairStyleChain : public ::testing::Test {
+class GirlHairStyleChain : public chaintest::ChainFixture {
   protected:
     void SetUp() override {
         CHARNO = 2;
         HairColorNo = 3;
-        gh.open(&GirlHairStyle::createScene);
-        tl.Mark();  // the scene's clock starts with the frame that shows it
-        hs = dynamic_cast<GirlHairStyle*>(gh.layer());
+        hs = OpenScene<GirlHairStyle>(&GirlHairStyle::createScene);
         ASSERT_NE(hs, nullptr);
     }
-
-    Vec2 At(const Node* n) const {
-        return hs->convertToNodeSpace(n->parent()->convertToWorldSpace(n->position()));
-    }
-    // A point of the girl's own space in the layer's.
-    Vec2 OnGirl(Vec2 p) const { return hs->convertToNodeSpace(hs->character().body->convertToWorldSpace(p)); }
-    Vec2 Target() const { return hs->targetArea()->position(); }
-    Vec2 Probe() const { return hs->probe()->position(); }
-    void Down(Vec2 p) { gh.downL(p.x, p.y); }
-    void Move(Vec2 p) { gh.moveL(p.x, p.y); }
-    void Up(Vec2 p) { gh.upL(p.x, p.y); }
-    void Tap(Vec2 p) { gh.tapL(p.x, p.y); }
-    // `times` moves at p, every other one a unit to the right, so that each is a real move.
-    void MoveTimes(Vec2 p, int times) {
-        for (int i = 0; i < times; ++i) Move(i % 2 ? p + Vec2{1, 0} : p);
-    }
-    // Runs the clock to `seconds` after the mark.
-    void RunTo(double seconds) { gh.advance(tl.mark() + seconds - gh.now()); }
-    double Armed(int n, double timeout = 20) { return tl.ArmedAfter(n, timeout); }
-
-    // Takes the tray tool of step n, makes `moves` moves at the finger point, marks, makes the last
-    // move (the one that finishes the step) and lifts.
     void Finish(int n, Vec2 finger, int moves) {
-        Down(hs->tool(n).tray->position());
-        MoveTimes(finger, moves - 1);
-        EXPECT_EQ(hs->StepState(n), kStepInHand) << "step " << n << " ends early";
-        tl.Mark();
-        Move(finger);
-        EXPECT_EQ(hs->StepState(n), kStepDone) << "step " << n << " after " << moves << " moves";
-        Up(finger);
-    }
-    void ExpectBurst(double at, Vec2 where, const char* what) {
-        const Timeline::Burst b = tl.BurstAfter(at - 0.0005);
-        EXPECT_WAIT(b.time, at, what);
-        EXPECT_NEAR(b.at.x, where.x, 0.01) << what;
-        EXPECT_NEAR(b.at.y, where.y, 0.01) << what;
+        ChainFixture::Finish(n, hs->tool(n).tray->position(), finger, moves);
     }
 
-    gametest::GameHost gh;
-    Timeline tl{gh};
     GirlHairStyle* hs = nullptr;
 };
 
