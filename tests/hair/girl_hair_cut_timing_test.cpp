@@ -70,7 +70,12 @@ TEST_F(GirlHairCutChain, EveryWaitTargetAndPointOfThePlayFromTheSprayToTheCelebr
     };
     for (const Wet& w : {Wet{1, kMarker1 - Vec2{70, 100}}, Wet{2, kMarker1 + Vec2{150, -150}}}) {
         SCOPED_TRACE("step " + std::to_string(w.step));
-        Finish(w.step, w.finger, 124);
+        Down(Tray(w.step));  // let go early: home in 0.5 s, then armed again at once
+        MoveTimes(w.finger, 10);
+        tl.Mark();
+        Up(w.finger);
+        EXPECT_WAIT(Armed(w.step), 0.5, "the tool again");
+        Finish(w.step, w.finger, 114);
         EXPECT_POINT(Probe(), kMarker1.x, kMarker1.y);
         ExpectBurst(0, kHairTarget, "the burst");
         EXPECT_WAIT(Armed(w.step + 1), 1.6, "the next step, 1.1 s after the tool is home");
@@ -116,9 +121,17 @@ TEST_F(GirlHairCutChain, EveryWaitTargetAndPointOfThePlayFromTheSprayToTheCelebr
         EXPECT_EQ(tl.SoundCount("TrimmerSfx.mp3"), 0);
         EXPECT_POINT(Target(), kSlideBurst.x, kSlideBurst.y);
 
-        // The slide: 60 to the right of the start; one beyond finishes it.
-        const Vec2 grip = Hand(4)->position();
+        // The slide: 60 to the right of the start; one beyond finishes it. A lift leaves the trimmer
+        // where it is, the slide armed again 0.1 s later and starting from the start once more.
+        const Vec2 grip = side.trimmerRest;
         Down(grip);
+        Move(grip + Vec2{30, 0});
+        tl.Mark();
+        Up(grip + Vec2{30, 0});
+        EXPECT_WAIT(Armed(31), 0.1, "the slide again");
+        EXPECT_POINT(Hand(4)->position(), grip.x + 30, grip.y);
+        Down(grip + Vec2{30, 0});
+        EXPECT_POINT(Hand(4)->position(), grip.x, grip.y);
         Move(grip + Vec2{-40, 0});
         EXPECT_POINT(Hand(4)->position(), side.trimmerRest.x, side.trimmerRest.y);
         Move(grip + Vec2{60, 0});
@@ -209,13 +222,18 @@ TEST_F(GirlHairCutChain, EveryWaitTargetAndPointOfThePlayFromTheSprayToTheCelebr
 
     // The rub: each blob 31 moves and a 32nd, in any order; the markers sit on the blobs.
     const int order[] = {3, 1, 4, 2};
+    Down(Marker(order[0]));  // a lift mid-rub arms the rub again 0.1 s later
+    MoveTimes(Marker(order[0]), 5);
+    tl.Mark();
+    Up(Marker(order[0]));
+    EXPECT_WAIT(Armed(33), 0.1, "the rub again");
     Down(Marker(order[0]));
     for (int k : order) {
         SCOPED_TRACE("rub " + std::to_string(k));
         const Vec2 spot = OnBody(blobs[k - 1]);
         EXPECT_NEAR(Marker(k).x, spot.x, 3);  // placed at the arming; she has breathed since
         EXPECT_NEAR(Marker(k).y, spot.y, 3);
-        MoveTimes(Marker(k), 31);
+        MoveTimes(Marker(k), k == order[0] ? 26 : 31);
         EXPECT_EQ(hc->gelBlob(k)->opacity(), 7);
         tl.Mark();
         Move(Marker(k));

@@ -98,8 +98,9 @@ TEST_F(GirlHairStyleChain, EveryWaitTargetAndPointOfThePlayFromThePickToTheCeleb
     Down(hs->tool(1).tray->position());
     Move(sprayFinger);
     EXPECT_POINT(Probe(), 326, 714);
-    Up(sprayFinger);
-    ASSERT_GE(Armed(1, 1), 0);
+    tl.Mark();
+    Up(sprayFinger);  // let go early: home in 0.5 s, then armed again at once
+    EXPECT_WAIT(Armed(1), 0.5, "the spray again");
     Finish(1, sprayFinger, 62);
     EXPECT_WAIT(Armed(2), 1.6, "the dryer, 1.1 s after the spray is home");
     ExpectBurst(0, kHairTarget, "the spray's burst");
@@ -156,6 +157,12 @@ TEST_F(GirlHairStyleChain, EveryWaitTargetAndPointOfThePlayFromThePickToTheCeleb
 
         const Series& series = kSeries[s.subStep == 2 ? 0 : 1];
         EXPECT_POINT(hs->sideTray()->position(), series.trayBefore.x, series.trayBefore.y);
+        // A section let go away from the head flies back to its piece in 0.5 s and is armed again.
+        Down(At(hs->trayPiece(1)));
+        Move({300, 300});
+        tl.Mark();
+        Up({300, 300});
+        EXPECT_WAIT(Armed(32), 0.5, "the section again");
         for (int k = 1; k <= 3; ++k) {
             SCOPED_TRACE("section " + std::to_string(k));
             if (k > 1) {
@@ -218,8 +225,14 @@ TEST_F(GirlHairStyleChain, EveryWaitTargetAndPointOfThePlayFromThePickToTheCeleb
     const Side sides[] = {{{475, 532}, {140, 590}, 0.5}, {{280, 517}, {388, 193}, 0.5}};
     for (const Side& side : sides) {
         const Vec2 grip = hs->tool(4).hand->position() - Vec2{0, 20};
+        // A lift mid-pull leaves the curler where it is and arms the pull again at once.
         Down(grip);
-        for (int i = 0; i < 99; ++i) Move(grip - Vec2{0, float(i % 2 ? 50 : 0)});
+        for (int i = 0; i < 5; ++i) Move(grip - Vec2{0, float(i % 2 ? 50 : 0)});
+        tl.Mark();
+        Up(grip - Vec2{0, 50});
+        EXPECT_WAIT(Armed(33), 0, "the pull again");
+        Down(grip);
+        for (int i = 5; i < 99; ++i) Move(grip - Vec2{0, float(i % 2 ? 50 : 0)});
         EXPECT_EQ(hs->StepState(33), kStepInHand);
         tl.Mark();
         Move(grip);
