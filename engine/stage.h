@@ -30,7 +30,9 @@ public:
     static Stage& get();
     static bool exists();
 
-    // ---- scene stack (requests take effect at the end of the current frame; the last one wins) ----
+    // ---- scene stack ----------------------------------------------------------------------------
+    // A request made by a touch or key handler takes effect as that event's handlers return, at its
+    // time; any other (a callback's, a host's) at the end of the current frame. The last one wins.
     void runWithScene(ScenePtr scene);                  // the first scene, no transition
     void replaceScene(ScenePtr scene, float fadeSeconds);   // black fade: out, then in
     void replaceAllScenes(ScenePtr scene, float fadeSeconds);  // also releases every covered scene
