@@ -46,6 +46,8 @@ public:
     bool endRequested() const;
     // Is this scene the one running and not leaving (no fade away from it started, not covered)?
     bool isActive(const Scene* scene) const;
+    // Is this scene on the stack: running, or covered by a pushed scene (not one leaving in a fade)?
+    bool onStack(const Scene* scene) const;
 
     // ---- time ---------------------------------------------------------------------------------
     // Advances one frame of dt seconds (0 while the loop is stopped; the first frame after a restart
