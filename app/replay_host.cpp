@@ -27,6 +27,7 @@ ReplayHost::ReplayHost(RunOptions options) : options_(std::move(options)) {
 
 ReplayHost::~ReplayHost() {
     eng::setStaticCallObserver(nullptr);
+    ActivityScene::SetStepObserver(nullptr);
     if (stage_) {
         stage_->onSceneChanged = nullptr;
         stage_->afterEvent = nullptr;
@@ -41,20 +42,18 @@ void ReplayHost::launch() {
     RegisterAllLevelScenes();
     stage_ = std::make_unique<eng::Stage>(platform_, audio_);
     stage_->random().seed(options_.seed);
+    // Every line is written as its event happens; game-state changes, which are plain writes, are
+    // noted before each line and after each event, so they keep their place among the other lines.
     stage_->onSceneChanged = [this](eng::Scene* scene) {
-        trace_.write(stage_->time(), "scene " + (scene && !scene->name().empty() ? scene->name() : "?"));
-        noteSteps(stage_->time());
+        note(stage_->time(), "scene " + (scene && !scene->name().empty() ? scene->name() : "?"));
     };
-    stage_->afterEvent = [this](double time) {
-        noteState(time);
-        noteSteps(time);
-    };
-    audio_.onCall = [this](const eng::RecordingAudio::Call& call) {
-        trace_.write(stage_->time(), soundEvent(call));
-    };
+    stage_->afterEvent = [this](double time) { noteState(time); };
+    audio_.onCall = [this](const eng::RecordingAudio::Call& call) { note(stage_->time(), soundEvent(call)); };
     eng::setStaticCallObserver([this](const std::string& method, const std::string& arg) {
-        trace_.write(stage_->time(), bridgeEvent(method, arg));
+        note(stage_->time(), bridgeEvent(method, arg));
     });
+    ActivityScene::SetStepObserver(
+        [this](const ActivityScene& scene, int n, int state) { stepChanged(scene, n, state); });
 
     lastState_ = GameStateSnapshot();
     app_ = std::make_unique<AppShell>();
@@ -63,7 +62,6 @@ void ReplayHost::launch() {
     app_->onContextAttributes();
     app_->onStartUp();
     noteState(stage_->time());
-    noteSteps(stage_->time());
 }
 
 std::string ReplayHost::sceneName() const {
@@ -82,28 +80,22 @@ eng::Vec2 ReplayHost::toDesign(double x, double y) const {
     return s->children().front()->convertToWorldSpace(p);
 }
 
+void ReplayHost::note(double time, const std::string& event) {
+    if (event.empty()) return;
+    noteState(time);
+    trace_.write(time, event);
+}
+
 void ReplayHost::noteState(double time) {
     auto now = GameStateSnapshot();
     for (const std::string& e : stateEvents(lastState_, now)) trace_.write(time, e);
     lastState_ = std::move(now);
 }
 
-void ReplayHost::noteSteps(double time) {
-    eng::Scene* s = stage_->runningScene();
-    eng::Node* layer = s && s->childCount() ? s->children().front() : nullptr;
-    auto* activity = dynamic_cast<ActivityScene*>(layer);
-    if (!activity) return;
-    if (activity != stepLayer_) {
-        // A new activity: every step starts out not come up yet.
-        stepLayer_ = activity;
-        lastSteps_.assign(std::size_t(activity->StepStateCount()) + 1, kStepLocked);
-    }
-    for (int n = 1; n <= activity->StepStateCount(); ++n) {
-        int state = activity->StepState(n);
-        if (state == lastSteps_[std::size_t(n)]) continue;
-        lastSteps_[std::size_t(n)] = state;
-        trace_.write(time, "step " + std::to_string(n) + " " + std::to_string(state));
-    }
+void ReplayHost::stepChanged(const ActivityScene& scene, int n, int state) {
+    // A scene only made (a request the last one overrode) or leaving in a fade is no longer played.
+    if (!stage_ || !stage_->onStack(scene.scene())) return;
+    note(stage_->time(), "step " + std::to_string(n) + " " + std::to_string(state));
 }
 
 void ReplayHost::frame(double dt) {

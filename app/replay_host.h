@@ -16,6 +16,7 @@
 #include "engine/platform.h"
 #include "engine/stage.h"
 
+class ActivityScene;
 class AppShell;
 
 namespace eng {
@@ -68,8 +69,11 @@ class ReplayHost {
     void frame(double dt);
     eng::Vec2 toDesign(double x, double y) const;
     std::string sceneName() const;
+    // Writes one trace line at `time`, after the game-state changes made before it.
+    void note(double time, const std::string& event);
     void noteState(double time);
-    void noteSteps(double time);
+    // A step state of an activity on the stage (running, or covered by a pushed scene) changed.
+    void stepChanged(const ActivityScene& scene, int n, int state);
     void shoot(const std::string& file);
     void shootSeconds();
     bool ended() const;
@@ -82,8 +86,6 @@ class ReplayHost {
     std::unique_ptr<eng::OffscreenCanvas> canvas_;
     TraceWriter trace_;
     std::map<std::string, std::string> lastState_;
-    const void* stepLayer_ = nullptr;
-    std::vector<int> lastSteps_;
     double now_ = 0;
     long nextShotSecond_ = 1;
     std::string failure_;

@@ -60,7 +60,7 @@ void Stage::touchDown(Vec2 p) {
             }
         }
     }
-    m.eventDone(m.now);
+    m.inputDone();
 }
 
 void Stage::touchMove(Vec2 p) {
@@ -72,7 +72,7 @@ void Stage::touchMove(Vec2 p) {
         auto claims = m.claims;
         for (auto& c : claims) deliver(c, Phase::Moved, m.touch);
     }
-    m.eventDone(m.now);
+    m.inputDone();
 }
 
 void Stage::touchUp(Vec2 p) { endTouch(p, false); }
@@ -90,7 +90,7 @@ void Stage::endTouch(Vec2 p, bool cancelled) {
     m.claims.clear();
     if (m.dispatchOpen())
         for (auto& c : claims) deliver(c, cancelled ? Phase::Cancelled : Phase::Ended, m.touch);
-    m.eventDone(m.now);
+    m.inputDone();
 }
 
 void Stage::keyReleased(int keyCode) {
@@ -108,7 +108,7 @@ void Stage::keyReleased(int keyCode) {
             if (fn) fn(keyCode);
         }
     }
-    m.eventDone(m.now);
+    m.inputDone();
 }
 
 bool Stage::touchHeld() const {

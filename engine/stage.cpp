@@ -1,5 +1,6 @@
 #include "engine/stage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -118,6 +119,12 @@ bool Stage::endRequested() const {
 
 bool Stage::isActive(const Scene* scene) const {
     return scene && scene == impl_->top() && !scene->isPaused();
+}
+
+bool Stage::onStack(const Scene* scene) const {
+    const auto& stack = impl_->stack;
+    return scene &&
+           std::any_of(stack.begin(), stack.end(), [&](const ScenePtr& s) { return s.get() == scene; });
 }
 
 // ---- time -----------------------------------------------------------------------------------------

@@ -30,7 +30,9 @@ public:
     static Stage& get();
     static bool exists();
 
-    // ---- scene stack (requests take effect at the end of the current frame; the last one wins) ----
+    // ---- scene stack ----------------------------------------------------------------------------
+    // A request made by a touch or key handler takes effect as that event's handlers return, at its
+    // time; any other (a callback's, a host's) at the end of the current frame. The last one wins.
     void runWithScene(ScenePtr scene);                  // the first scene, no transition
     void replaceScene(ScenePtr scene, float fadeSeconds);   // black fade: out, then in
     void replaceAllScenes(ScenePtr scene, float fadeSeconds);  // also releases every covered scene
@@ -44,6 +46,8 @@ public:
     bool endRequested() const;
     // Is this scene the one running and not leaving (no fade away from it started, not covered)?
     bool isActive(const Scene* scene) const;
+    // Is this scene on the stack: running, or covered by a pushed scene (not one leaving in a fade)?
+    bool onStack(const Scene* scene) const;
 
     // ---- time ---------------------------------------------------------------------------------
     // Advances one frame of dt seconds (0 while the loop is stopped; the first frame after a restart

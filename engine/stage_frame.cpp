@@ -42,6 +42,13 @@ void Stage::Impl::eventDone(double at) {
     if (stage.afterEvent) stage.afterEvent(at);
 }
 
+void Stage::Impl::inputDone() {
+    eventDone(now);
+    // Input arrives between frames, so applying here starts the new scene's clock (and its fade) at
+    // the event's own time, whatever the frame length.
+    if (!inPass) applyRequest();
+}
+
 void Stage::Impl::bury(std::unique_ptr<Node> node) {
     if (node) graveyard.push_back(std::move(node));
 }

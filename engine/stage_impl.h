@@ -85,6 +85,8 @@ struct Stage::Impl {
     // Runs an event handler at the exact moment `dtLeft` before the end of the frame being advanced.
     void fire(double dtLeft, const std::function<void()>& fn);
     void eventDone(double at);
+    // The end of a touch or key event: a scene change it asked for takes effect now, at its time.
+    void inputDone();
     void bury(std::unique_ptr<Node> node);
     void forget(Node* node);  // a node is being destroyed
 

@@ -41,8 +41,21 @@ int ActivityScene::StepState(int n) const {
     return states_[n];
 }
 
+namespace {
+ActivityScene::StepObserver& stepObserver() {
+    static ActivityScene::StepObserver observer;
+    return observer;
+}
+}  // namespace
+
+void ActivityScene::SetStepObserver(StepObserver observer) {
+    stepObserver() = std::move(observer);
+}
+
 void ActivityScene::SetState(int n, int state) {
-    if (n >= 1 && n <= kSteps) states_[n] = state;
+    if (n < 1 || n > kSteps || states_[n] == state) return;
+    states_[n] = state;
+    if (const auto& observe = stepObserver()) observe(*this, n, state);
 }
 
 Sprite* ActivityScene::rubMarker(int i) const {
@@ -264,17 +277,24 @@ int ActivityScene::Play(const std::string& file, bool loop) {
 
 void ActivityScene::StartLoop(const std::string& file) {
     loopId_ = Play(file, true);
+    loopOn_ = true;
+}
+
+// A tool with no loop sound of its own stops nothing: the last loop may have ended long ago.
+void ActivityScene::StopLoopSound() {
+    if (loopOn_) eng::audio().stop(loopId_);
+    loopOn_ = false;
 }
 
 void ActivityScene::StopLoop() {
-    eng::audio().stop(loopId_);
+    StopLoopSound();
     rubSound_ = false;
 }
 
 void ActivityScene::StartRubSound(const std::string& file) {
     if (rubSound_) return;
     rubSound_ = true;
-    loopId_ = Play(file, true);
+    StartLoop(file);
 }
 
 void ActivityScene::DragHint(Vec2 from, Vec2 to, double delay) {
@@ -577,8 +597,8 @@ void ActivityScene::RunTimerClock(std::function<void()> atTick, std::function<vo
         if (atTick) atTick();
     });
     clock_->runAction(Sequence({EaseBackOut(MoveBy(0.5, {800, 0})), Delay(0.2), tick, Delay(4.5),
-                                Call([this] { eng::audio().stop(loopId_); }),
-                                EaseBackIn(MoveBy(0.5, {-800, 0})), Call([this, parked = std::move(parked)] {
+                                Call([this] { StopLoopSound(); }), EaseBackIn(MoveBy(0.5, {-800, 0})),
+                                Call([this, parked = std::move(parked)] {
                                     dim_->runAction(FadeOut(0.2));
                                     if (parked) parked();
                                 })}));

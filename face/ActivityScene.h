@@ -169,6 +169,11 @@ class ActivityScene : public eng::Layer {
     // The hour hand's start angle: h x 30 + m / 2 (integer), with 13..23 less 12.
     static int HourHandStart(int hour, int minute);
 
+    // Hosts that trace a run (and tests) see every step-state change as it is made, in order, with
+    // the scene it belongs to; one observer for the process, none by default.
+    using StepObserver = std::function<void(const ActivityScene& scene, int n, int state)>;
+    static void SetStepObserver(StepObserver observer);
+
   protected:
     // ---- what the scene supplies -------------------------------------------------------------
     virtual void Build() = 0;
@@ -240,6 +245,7 @@ class ActivityScene : public eng::Layer {
     int Play(const std::string& file, bool loop = false);  // at volume MUSIC
     void StartLoop(const std::string& file);               // keeps its id as the loop-sound id
     void StopLoop();                                       // stops it and clears the rub-sound flag
+    void StopLoopSound();                                  // stops it, leaving the rub-sound flag
     void StartRubSound(const std::string& file);           // once per pick-up (rub-sound flag)
     // One move of the finger rub over gel blobs, blob i (from 1) over rub marker i; the probe goes to
     // the finger at scale 1. Each blob not yet rubbed in (tag 1) that the probe meets clears the hint
@@ -394,6 +400,7 @@ class ActivityScene : public eng::Layer {
     std::array<int, kSteps + 1> states_{};
     std::vector<int> pickUpOrder_, moveOrder_, fingerSteps_;
     int loopId_ = 0;
+    bool loopOn_ = false;  // loopId_ still plays as far as the frame knows: only then is it stopped
     bool rubSound_ = false;
     bool leaving_ = false;
 };

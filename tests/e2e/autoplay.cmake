@@ -3,12 +3,12 @@
 add_executable(autoplay_tests ${CMAKE_CURRENT_LIST_DIR}/autoplay_test.cpp)
 target_link_libraries(autoplay_tests PRIVATE salon_autoplay test_support shell engine GTest::gtest_main)
 target_compile_options(autoplay_tests PRIVATE ${SALON_WARNINGS})
-gtest_discover_tests(autoplay_tests DISCOVERY_TIMEOUT 60)
+gtest_discover_tests(autoplay_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
 foreach(character boy girl)
   foreach(seed 1 7 23)
     add_test(NAME autoplay.${character}.seed${seed}
-      COMMAND ${CMAKE_COMMAND} -DSALON=$<TARGET_FILE:salon> -DCHARACTER=${character} -DSEED=${seed}
+      COMMAND ${CMAKE_COMMAND} -DSALON=$<TARGET_FILE:salon> ${E2E_CHECKER} -DCHARACTER=${character} -DSEED=${seed}
               -DEXPECT=${CMAKE_CURRENT_LIST_DIR}/autoplay_${character}.expect
               -DOUT=${CMAKE_CURRENT_BINARY_DIR}/runs/autoplay.${character}.seed${seed}
               -P ${CMAKE_CURRENT_LIST_DIR}/autoplay_check.cmake)

@@ -42,9 +42,10 @@ foreach(entry ${E2E_BOARD_PAGES})
     string(APPEND expect "scene ${scene}\n")
   endif()
   file(WRITE ${E2E_BOARD_DIR}/board_${who}_${page}.replay "${script}")
+  list(APPEND E2E_BOARD_REPLAYS ${E2E_BOARD_DIR}/board_${who}_${page}.replay)
   file(WRITE ${E2E_BOARD_DIR}/board_${who}_${page}.expect "${expect}")
   add_test(NAME replay.board_${who}_${page}
-    COMMAND ${CMAKE_COMMAND} -DSALON=$<TARGET_FILE:salon> -DSCRIPT=${E2E_BOARD_DIR}/board_${who}_${page}.replay
+    COMMAND ${CMAKE_COMMAND} -DSALON=$<TARGET_FILE:salon> ${E2E_CHECKER} -DSCRIPT=${E2E_BOARD_DIR}/board_${who}_${page}.replay
             -DEXPECT=${E2E_BOARD_DIR}/board_${who}_${page}.expect -DOUT=${CMAKE_CURRENT_BINARY_DIR}/runs/board_${who}_${page}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/check_replay.cmake)
 endforeach()

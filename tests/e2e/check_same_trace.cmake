@@ -1,5 +1,6 @@
 # Plays one script three times: twice at the default 60 frames a second, once at 240; all three traces
-# must be byte-identical.   -DSALON=program -DSCRIPT=file.replay -DARGS_FILE=file.args -DOUT=dir
+# must be byte-identical, and the exit statuses the same (a script may be meant to fail).
+#   -DSALON=program -DSCRIPT=file.replay -DARGS_FILE=file.args -DOUT=dir
 file(MAKE_DIRECTORY ${OUT})
 set(extra "")
 if(EXISTS ${ARGS_FILE})
@@ -14,8 +15,10 @@ foreach(run first second fast)
   endif()
   execute_process(COMMAND ${SALON} --headless --replay ${SCRIPT} --trace ${OUT}/${run}.txt --fps ${fps} ${extra}
                   RESULT_VARIABLE status ERROR_QUIET OUTPUT_QUIET TIMEOUT 300)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${SCRIPT} at ${fps} fps: exit status ${status}")
+  if(run STREQUAL "first")
+    set(first_status "${status}")
+  elseif(NOT status STREQUAL first_status)
+    message(FATAL_ERROR "${SCRIPT} at ${fps} fps: exit status ${status}, first run ${first_status}")
   endif()
   file(READ ${OUT}/${run}.txt trace_${run})
 endforeach()

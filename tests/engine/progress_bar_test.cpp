@@ -13,6 +13,7 @@
 #include "engine/renderer.h"
 #include "engine/stage.h"
 #include "tests/support/test_host.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -68,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A midpoint inside grows both ways, and a span that would stick out is pushed back in.
         FractionCase{"centred", {0.5f, 0.5f}, {1, 0}, 50, Rect(0.25f, 0, 0.5f, 1)},
         FractionCase{"near the right edge", {0.9f, 0.5f}, {1, 0}, 50, Rect(0.5f, 0, 0.5f, 1)},
-        FractionCase{"top edge", {0, 1}, {0, 1}, 25, Rect(0, 0.75f, 1, 0.25f)}));
+        FractionCase{"top edge", {0, 1}, {0, 1}, 25, Rect(0, 0.75f, 1, 0.25f)}),
+    [](const auto& info) { return testnames::Camel(info.param.what); });
 
 TEST_F(ProgressBarTest, PercentageIsClampedOnSet) {
     struct Case {

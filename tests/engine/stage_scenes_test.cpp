@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/action.h"
@@ -137,6 +138,56 @@ TEST_F(SceneStack, RequestsApplyAtTheFrameBoundaryAndTheLastOneWins) {
     EXPECT_EQ(host.stage().runningScene(), second.scene);
     host.advance(1);
     EXPECT_FALSE(firstReleasedSetUp);
+}
+
+// A touch or key between frames asks for a scene: the change, its fade and the new scene's clock start
+// at the event's time, whatever the frame length that follows.
+class EventRequest : public SceneStack, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EventRequest, TakesEffectAtTheEventsTimeAtAnyFrameRate) {
+    const double frame = 1.0 / GetParam();
+    eng::ScenePtr next;
+    auto world = makeScene(next);
+    std::vector<double> fired, changes;
+    callAt(*world.layer, 0.25, fired, host.stage());
+    host.stage().onSceneChanged = [&](eng::Scene*) { changes.push_back(host.stage().time()); };
+    main.layer->addKeyListener({[&, pending = next.release()](int) mutable {
+        host.stage().replaceScene(eng::ScenePtr(std::exchange(pending, nullptr)), 0.5f);
+    }});
+    for (int i = 0; i < GetParam(); ++i) host.step(frame);  // one second
+    host.stage().keyReleased(eng::kKeyBack);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_NEAR(changes[0], 1.0, 1e-9);
+    EXPECT_EQ(host.stage().runningScene(), world.scene);  // no frame has passed
+    EXPECT_TRUE(host.stage().inTransition());
+    for (int i = 0; i < GetParam() / 2 - 1; ++i) host.step(frame);
+    EXPECT_TRUE(host.stage().inTransition());  // one frame short of the fade's 0.5 s
+    host.step(frame);
+    EXPECT_FALSE(host.stage().inTransition());
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_NEAR(fired[0], 1.25, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, EventRequest, ::testing::Values(60, 240),
+                         [](const auto& info) { return "Fps" + std::to_string(info.param); });
+
+TEST_F(SceneStack, APushFromATouchEndsTheHeldTouchInTheCoveredSceneAtOnce) {
+    eng::ScenePtr popup;
+    auto world = makeScene(popup);
+    int ended = 0;
+    eng::TouchListener l;
+    l.onBegan = [&, pending = popup.release()](eng::Touch&) mutable {
+        host.stage().pushScene(eng::ScenePtr(std::exchange(pending, nullptr)));
+        return true;
+    };
+    l.onEnded = [&](eng::Touch&) { ++ended; };
+    main.layer->addTouchListener(l);
+    host.stage().touchDown({10, 10});
+    EXPECT_EQ(host.stage().runningScene(), world.scene);
+    EXPECT_TRUE(main.scene->isPaused());
+    EXPECT_EQ(ended, 1);
+    host.stage().touchUp({10, 10});
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(SceneStack, AStoppedLoopFreezesTimeAndRestartsWithAZeroStep) {

@@ -16,6 +16,7 @@
 #include "engine/stage.h"
 #include "engine/strf.h"
 #include "tests/support/test_host.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -138,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"hidden", [](eng::Button& b) { b.setVisible(false); }, {{0, 0}, {0, 0}}, {}, 1},
         ButtonCase{"scaled to 0", [](eng::Button& b) { b.setScale(0); }, {{0, 0}, {0, 0}}, {}, 1},
         // The layer claimed the touch, so crossing the button later gives it nothing.
-        ButtonCase{"begun beside it", nullptr, {{0, 100}, {0, 0}, {0, 0}}, {}, 1}));
+        ButtonCase{"begun beside it", nullptr, {{0, 100}, {0, 0}, {0, 0}}, {}, 1}),
+    [](const auto& info) { return testnames::Camel(info.param.what); });
 
 TEST_F(WidgetStage, ButtonUnderAHiddenOrDisabledContainerIgnoresTouches) {
     Events log;

@@ -7,6 +7,7 @@
 
 #include "engine/strf.h"
 #include "tests/hair/hair_color_support.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -51,7 +52,11 @@ INSTANTIATE_TEST_SUITE_P(HairColor, BoyLookTest,
                          ::testing::Values(LookCase{1, 0, "Cmn_BoyHair1.png", "Cmn_BoyBeard0.png"},
                                            LookCase{4, 10, "Cmn_BoyHair4.png", ""},
                                            LookCase{10, 5, "Cmn_BoyHair10.png", "BeardS_shape5.png"},
-                                           LookCase{11, 9, "Cmn_BoyHair11.png", "BeardS_shape9.png"}));
+                                           LookCase{11, 9, "Cmn_BoyHair11.png", "BeardS_shape9.png"}),
+                         [](const auto& info) {
+                             return "Hair" + testnames::Number(info.param.hairStyle) + "Beard" +
+                                    testnames::Number(info.param.beardStyle);
+                         });
 
 TEST(HairColorLook, TheGirlWearsHerCutHairWithHerBackHairBehind) {
     HairColorRun run(true, 7);  // her scene reads no hair style

@@ -4,6 +4,7 @@
 
 #include "hair/ColourLayers.h"
 #include "tests/hair/hair_color_support.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StyleCase{7, 4, {300, 711}, {455, 716}}, StyleCase{8, 4, {329, 727}, {446, 717}},
                       StyleCase{9, 4, {337, 699}, {427, 732}}, StyleCase{10, 4, {310, 710}, {449, 750}},
                       StyleCase{11, 2, {334, 710}, {380, 715}}, StyleCase{0, 2, {334, 710}, {380, 715}},
-                      StyleCase{12, 2, {334, 710}, {380, 715}}, StyleCase{-1, 2, {334, 710}, {380, 715}}));
+                      StyleCase{12, 2, {334, 710}, {380, 715}}, StyleCase{-1, 2, {334, 710}, {380, 715}}),
+    [](const auto& info) { return "Style" + testnames::Number(info.param.style); });
 
 TEST(HairColorDye, EachLayerTakesSixtyThreeHitsAndTheBarEndsFull) {
     HairColorRun run(false, 1);  // three layers, each marker clear of the others

@@ -7,6 +7,7 @@
 
 #include "engine/particles.h"
 #include "tests/hair/hair_color_support.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
     HairColorMixing, HitModeTest,
     ::testing::Values(HitCase{hc::kBowl, {0, 100}, false}, HitCase{hc::kFirstPowder, {0, 100}, false},
                       HitCase{hc::kFirstTube, {0, 100}, true}, HitCase{hc::kSecondTube, {0, -100}, true},
-                      HitCase{hc::kBottle, {0, 110}, false}, HitCase{hc::kMixer, {0, -20}, false}));
+                      HitCase{hc::kBottle, {0, 110}, false}, HitCase{hc::kMixer, {0, -20}, false}),
+    [](const auto& info) { return "Step" + testnames::Number(info.param.step); });
 
 TEST(HairColorMixing, ThePowdersPourForTwoSecondsThenTheTrayChanges) {
     HairColorRun run(false);
@@ -253,6 +255,7 @@ TEST_P(MixingReleaseTest, TheToolGoesBackAndTheStepIsArmedAgain) {
 
 INSTANTIATE_TEST_SUITE_P(HairColorMixing, MixingReleaseTest,
                          ::testing::Values(hc::kBowl, hc::kFirstPowder, hc::kSecondPowder, hc::kFirstTube,
-                                           hc::kSecondTube, hc::kBottle, hc::kMixer));
+                                           hc::kSecondTube, hc::kBottle, hc::kMixer),
+                         [](const auto& info) { return "Step" + testnames::Number(info.param); });
 
 }  // namespace
