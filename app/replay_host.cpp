@@ -103,6 +103,7 @@ void ReplayHost::noteSteps(double time) {
         if (state == lastSteps_[std::size_t(n)]) continue;
         lastSteps_[std::size_t(n)] = state;
         trace_.write(time, "step " + std::to_string(n) + " " + std::to_string(state));
+        stepChanged(time, n, state);
     }
 }
 
@@ -112,6 +113,7 @@ void ReplayHost::frame(double dt) {
     trace_.releaseFrame();
     now_ += dt;
     shootSeconds();
+    frameDone();
 }
 
 void ReplayHost::advance(double seconds) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@ namespace replay {
 struct RunOptions {
     std::string tracePath;  // "" none, "-" stdout
     std::string shotsDir;   // "" none: else a numbered PNG each simulated second
+    std::string stepShotsDir;  // "" none: else a PNG each time a step is done, and as an activity is left
     std::uint32_t seed = 1;
     int fps = 60;
     eng::Size screen{1080, 1920};
@@ -38,6 +40,9 @@ struct RunOptions {
 constexpr int kExitOk = 0;
 constexpr int kExitExpectationFailed = 1;
 constexpr int kExitMalformed = 2;
+
+// The file name of a step shot: the time, the scene, the step and its state.
+std::string stepShotName(double time, const std::string& scene, int step, int state);
 
 class ReplayHost {
   public:
@@ -61,6 +66,11 @@ class ReplayHost {
     TraceWriter& trace() { return trace_; }
     const RunOptions& options() const { return options_; }
 
+    // Watchers for tests and tools: each step-state change of the running activity as it is noticed
+    // (after the step shot), and the end of each frame with the clock after it.
+    std::function<void(double time, int step, int state)> onStepChange;
+    std::function<void(double now)> onFrame;
+
   private:
     void launch();
     bool execute(const Command& c);  // false: an expectation failed
@@ -70,6 +80,8 @@ class ReplayHost {
     std::string sceneName() const;
     void noteState(double time);
     void noteSteps(double time);
+    void stepChanged(double time, int step, int state);  // step_shots.cpp
+    void frameDone();                                     // step_shots.cpp
     void shoot(const std::string& file);
     void shootSeconds();
     bool ended() const;
@@ -84,6 +96,7 @@ class ReplayHost {
     std::map<std::string, std::string> lastState_;
     const void* stepLayer_ = nullptr;
     std::vector<int> lastSteps_;
+    const void* leftShot_ = nullptr;  // the activity whose leaving was shot
     double now_ = 0;
     long nextShotSecond_ = 1;
     std::string failure_;
