@@ -43,6 +43,7 @@ void ReplayHost::launch() {
     stage_->random().seed(options_.seed);
     stage_->onSceneChanged = [this](eng::Scene* scene) {
         trace_.write(stage_->time(), "scene " + (scene && !scene->name().empty() ? scene->name() : "?"));
+        stepLayer_ = nullptr;  // a new scene's activity may sit where the old one's was freed
         noteSteps(stage_->time());
     };
     stage_->afterEvent = [this](double time) {
