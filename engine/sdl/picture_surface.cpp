@@ -146,8 +146,12 @@ void paintShape(SDL_Surface* s, const PlaceholderLook& look) {
         return paintOvals(s, thin, {kLeftHalf}, true, [](double, double v) { return v < 0.3; });
     if (shape == "beard") {
         // A beard around the chin: the bottom of the ellipse, the mouth and cheeks above it free.
-        paintOvals(s, bold, {kWhole}, true, [](double, double v) { return v > 0.6; });
-        return paintOvals(s, bold, {kWhole}, false);
+        auto chin = [](double, double v) { return v > 0.6; };
+        paintOvals(s, bold, {kWhole}, true, chin);
+        paintOvals(s, bold, {kWhole}, false, chin);
+        paint(s, bold.line,
+              [&](double u, double v) { return v > 0.6 && v <= 0.6 + bold.ev && kWhole.in(u, v); });
+        return;
     }
     if (shape == "band") {
         // A cap over the forehead: the top of the ellipse, closed by a line.

@@ -39,52 +39,47 @@ struct Row {
     double settle = kSettle;  // how long after completion the picture is taken
 };
 
+// clang-format off
 const std::vector<Row> kTable = {
-    // make-up: the brushes rub over markers on the cheeks, the lips, the lids and along the eyes
+    // make-up: the brushes rub over markers on the cheeks, the lips, the lids and along the eyes; the
+    // eyeliner's brush is almost home before the eyes blink again
     {"MakeUp", 1, {}, nullptr, 2},
     {"MakeUp", 2, {}, nullptr, 1},
     {"MakeUp", 3, {}, nullptr, 2},
-    // the eyeliner's brush is almost home before the eyes blink again
     {"MakeUp", 4, {}, nullptr, 2, 0.45},
+    // the extractor presses the pimples under five markers
+    {"BoyFaceSpa", 3, {}, nullptr, 5},
+    // a new layer in the pop-up's bowl fades in: the picture is taken once it has
+    {"BoyHairColor", 3, {}, nullptr, 0, 2.0},
+    {"BoyHairColor", 4, {}, nullptr, 0, 2.0},
+    {"BoyHairColor", 8, {}, nullptr, 0, 1.4},  // before the pop-up closes
+    {"GirlFacial", 2, {}, nullptr, 0, 2.0},
+    {"GirlFacial", 4, {}, nullptr, 0, 2.0},
+    {"GirlFacial", 11, {}, nullptr, 0, 2.0},
+    {"GirlFacial", 14, {}, nullptr, 0, 2.0},
     // invisible by design
-    {"BoyFaceSpa",
-     1,
-     {},
-     "the boy shows no stray brow hairs (all at opacity 0): the tweezer has nothing to pluck"},
+    {"BoyFaceSpa", 1, {}, "the boy shows no stray brow hairs (all at opacity 0): the tweezer has nothing to pluck"},
     {"BoyFaceSpa", 10, {}, "a tap on the gel tube: its work shows at the gel taps on the face that follow"},
-    {"BoyBeardStyle",
-     31,
-     {},
-     "a tap on the gel tube: its work shows at the gel taps on the beard that follow"},
-    {"BoyBeardStyle",
-     10,
-     {},
-     "a tap on the gel tube: its work shows at the gel taps on the face that follow"},
+    {"BoyBeardStyle", 31, {}, "a tap on the gel tube: its work shows at the gel taps on the beard that follow"},
+    {"BoyBeardStyle", 10, {}, "a tap on the gel tube: its work shows at the gel taps on the face that follow"},
     {"GirlHairCut", 7, {}, "a tap on the gel tube: its work shows at the gel taps on the hair that follow"},
-    {"BoyHairSpa",
-     3,
-     {},
-     "the conditioner is carried to the hair: its work shows at the bottle taps that follow"},
-    // not yet visible with the placeholder looks (left open, see the report)
+    {"BoyHairSpa", 3, {}, "the conditioner is carried to the hair: its work shows at the bottle taps that follow"},
+    {"GirlHairStyle", 32, {}, "in part by design: a side's three sections hang 5 to 15 units apart, so the "
+                              "second and third add little to the first"},
+    // not yet clear enough with the placeholder looks: left open
     {"BoyBeardStyle", 1, {}, "PENDING: the water spray's wet look is faint on the beard"},
-    {"BoyHairColor", 3, {}, "PENDING: the first powder lies under the bowl's later layers"},
-    {"BoyHairColor", 4, {}, "PENDING: the second powder lies under the bowl's later layers"},
-    {"BoyHairColor", 8, {}, "PENDING: the mixer's colour fades in after the picture is taken"},
-    {"BoyHairSpa", 5, {}, "PENDING: dry hair and wet hair look alike"},
+    {"BoyHairSpa", 5, {}, "PENDING: the dryer's end is not yet told apart from the wet hair"},
     {"BoyHairSpa", 31, {}, "PENDING: the third shampoo tap adds little to the foam already shown"},
     {"BoyHairSpa", 33, {}, "PENDING: the first conditioner drop is small"},
     {"BoyHairSpa", 34, {}, "PENDING: the second tap's change is small"},
     {"BoyHairStyle", 5, {}, "PENDING: the first side's change is small"},
-    {"GirlFacial", 2, {}, "PENDING: not yet looked into"},
-    {"GirlFacial", 4, {}, "PENDING: not yet looked into"},
-    {"GirlFacial", 11, {}, "PENDING: not yet looked into"},
-    {"GirlFacial", 14, {}, "PENDING: not yet looked into"},
     {"GirlHairCut", 5, {}, "PENDING: the cut under the trimmer's line is not drawn"},
     {"GirlHairCut", 6, {}, "PENDING: not yet looked into"},
     {"GirlHairCut", 31, {}, "PENDING: the second slide's change is small"},
-    {"GirlHairStyle", 3, {}, "PENDING: one of the section placings lies under a lock"},
-    {"GirlHairStyle", 5, {}, "PENDING: the last curl's change is small"},
+    {"GirlHairStyle", 3, {}, "PENDING: the second comb stroke's change is small"},
+    {"GirlHairStyle", 5, {}, "PENDING: the last comb's change is small"},
 };
+// clang-format on
 
 const Row* rowFor(const std::string& scene, int step) {
     for (const Row& r : kTable)
