@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -262,6 +263,26 @@ TEST_P(StepsShow, AroundEachTargetOnceDone) {
             EXPECT_GE(r.share, kClear) << name << " " << line;
         }
     }
+}
+
+// --step-shots: one PNG as each step is done, named by time, scene, step and state, and one as the
+// activity is left (the eyeball colour, a pick with no step, shows there).
+TEST(StepShots, OneForEachDoneStepAndOneAsTheActivityIsLeft) {
+    replay::RunOptions options = optionsFor("girl_makeup");
+    options.stepShotsDir = ::testing::TempDir() + "step_shots";
+    std::filesystem::remove_all(options.stepShotsDir);
+    replay::ReplayHost host(options);
+    ASSERT_EQ(host.run(replay::loadScript(kE2e + "/girl_makeup.replay"), "girl_makeup"), replay::kExitOk);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(options.stepShotsDir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    const std::vector<std::string> want = {"0010.067s_MakeUp_step01_state2.png",
+                                           "0016.250s_MakeUp_step02_state2.png",
+                                           "0023.483s_MakeUp_step03_state2.png",
+                                           "0030.717s_MakeUp_step04_state2.png", "0040.067s_MakeUp_left.png"};
+    EXPECT_EQ(names, want);
+    EXPECT_EQ(replay::stepShotName(5.5, "", 31, 10), "0005.500s_scene_step31_state10.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(SceneReplays, StepsShow,
