@@ -17,18 +17,22 @@ namespace eng {
 
 // How a placeholder (a picture with no PNG) is drawn: a shape in a colour (its alpha the fill's
 // opacity; outlines stay solid), with the name written on it where it does not hide what lies below.
+// clang-format off
 //   rect, round, ellipse   filled shapes          frame, ring    a rectangle's or an ellipse's outline
-//   text                   the name alone         hair           an outline with a band over the top and
-//                                                                locks down the sides, the middle free
-//   band                   an ellipse's top part  eyes, ring2    two ellipses side by side, filled or
-//   outlined pupils                 two discs              left, right    an ellipse in that half (a cheek,
-//   an eye) lidleft, lidright      the top of that half's ellipse (an eyelid) lineleft               the top
-//   of the left half's outline (an eye line; flipped, the right one) beard                  an outline with
-//   the bottom filled, the mouth free face                   a filled ellipse with openings where the eyes
-//   (drawn behind it) lie dots                   a few small discs scattered over the picture
+//   text                   the name alone         band           an ellipse's top part (a cap)
+//   hair                   an outline with a band over the top and locks down the sides, the middle free
+//   longhair               an outline filled but for an opening where the face lies
+//   beard                  an outline with the bottom filled, the mouth free
+//   eyes, ring2            two ellipses side by side, filled or outlined
+//   pupils                 two discs              left, right    an ellipse in that half (a cheek, an eye)
+//   lidleft, lidright      the top of that half's ellipse (an eyelid)
+//   lineleft               a thick line along the top of the left half's ellipse (flipped, the right one)
+//   face                   a filled ellipse with openings where the eyes (drawn behind it) lie
+//   dots                   a few small discs scattered over the picture
 inline constexpr const char* kPlaceholderShapes[] = {
-    "rect",   "round", "ellipse", "frame",   "text",     "ring",     "hair",  "band", "eyes", "ring2",
-    "pupils", "left",  "right",   "lidleft", "lidright", "lineleft", "beard", "dots", "face"};
+    "rect", "round", "ellipse", "frame", "text", "ring", "band", "hair", "longhair", "beard", "eyes", "ring2",
+    "pupils", "left", "right", "lidleft", "lidright", "lineleft", "face", "dots"};
+// clang-format on
 struct PlaceholderLook {
     std::string shape = "rect";
     Color4B color{200, 200, 200, 255};

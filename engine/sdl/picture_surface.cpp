@@ -153,6 +153,12 @@ void paintShape(SDL_Surface* s, const PlaceholderLook& look) {
               [&](double u, double v) { return v > 0.6 && v <= 0.6 + bold.ev && kWhole.in(u, v); });
         return;
     }
+    if (shape == "longhair") {
+        // Long hair: all of it but an opening for the face, so it also lies beside and below the chin.
+        const Oval face{0.5, 0.45, 0.26, 0.17};
+        paintOvals(s, bold, {kWhole}, true, [&](double u, double v) { return !face.in(u, v); });
+        return paintOvals(s, bold, {kWhole}, false);
+    }
     if (shape == "band") {
         // A cap over the forehead: the top of the ellipse, closed by a line.
         const double cut = 0.45;
@@ -175,7 +181,8 @@ void paintShape(SDL_Surface* s, const PlaceholderLook& look) {
 enum class LabelAt { Middle, Top, None };
 
 LabelAt labelPlace(const std::string& shape, int w = 0, int h = 0) {
-    if (shape == "frame" || shape == "ring" || shape == "hair" || shape == "band" || shape == "beard")
+    if (shape == "frame" || shape == "ring" || shape == "hair" || shape == "longhair" || shape == "band" ||
+        shape == "beard")
         return LabelAt::Top;
     // A large picture (a customer, a background) keeps its middle for what is drawn on it.
     if (shape != "text" && w >= 250 && h >= 250) return LabelAt::Top;

@@ -48,8 +48,9 @@ const std::vector<Row> kTable = {
     {"MakeUp", 2, {}, nullptr, 1},
     {"MakeUp", 3, {}, nullptr, 2},
     {"MakeUp", 4, {}, nullptr, 2, 0.45},
-    // the extractor presses the pimples under five markers
+    // the extractor presses the pimples under five markers; the scissors cut at two
     {"BoyFaceSpa", 3, {}, nullptr, 5},
+    {"GirlHairCut", 6, {}, nullptr, 2},
     // a new layer in the pop-up's bowl fades in: the picture is taken once it has
     {"BoyHairColor", 3, {}, nullptr, 0, 2.0},
     {"BoyHairColor", 4, {}, nullptr, 0, 2.0},
@@ -68,15 +69,10 @@ const std::vector<Row> kTable = {
     {"GirlHairStyle", 32, {}, "in part by design: a side's three sections hang 5 to 15 units apart, so the "
                               "second and third add little to the first"},
     // not yet clear enough with the placeholder looks: left open
-    {"BoyBeardStyle", 1, {}, "PENDING: the water spray's wet look is faint on the beard"},
     {"BoyHairSpa", 5, {}, "PENDING: the dryer's end is not yet told apart from the wet hair"},
     {"BoyHairSpa", 31, {}, "PENDING: the third shampoo tap adds little to the foam already shown"},
     {"BoyHairSpa", 33, {}, "PENDING: the first conditioner drop is small"},
-    {"BoyHairSpa", 34, {}, "PENDING: the second tap's change is small"},
     {"BoyHairStyle", 5, {}, "PENDING: the first side's change is small"},
-    {"GirlHairCut", 5, {}, "PENDING: the cut under the trimmer's line is not drawn"},
-    {"GirlHairCut", 6, {}, "PENDING: not yet looked into"},
-    {"GirlHairCut", 31, {}, "PENDING: the second slide's change is small"},
     {"GirlHairStyle", 3, {}, "PENDING: the second comb stroke's change is small"},
     {"GirlHairStyle", 5, {}, "PENDING: the last comb's change is small"},
 };
