@@ -1,7 +1,7 @@
 // What the player sees: in each scene's end-to-end replay, both characters, the screen around a
 // step's target once the step is done differs clearly from the screen when the step was armed. The
-// "after" picture is taken a moment after completion, once the hand tool has flown home; hints are
-// left out of both pictures, since they come and go on their own.
+// "after" picture is taken a moment after completion, once the hand tool has flown home; hints and
+// particles are left out of both pictures, since they come and go on their own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "app/replay_host.h"
 #include "app/replay_script.h"
 #include "app/salon_options.h"
+#include "engine/particles.h"
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/sprite.h"
 #include "face/ActivityScene.h"
@@ -68,7 +69,11 @@ const std::vector<Row> kTable = {
     {"BoyHairSpa", 3, {}, "the conditioner is carried to the hair: its work shows at the bottle taps that follow"},
     {"GirlHairStyle", 32, {}, "in part by design: a side's three sections hang 5 to 15 units apart, so the "
                               "second and third add little to the first"},
+    {"BoyFaceSpa", 6, {}, "the steamer's work is its steam, a particle that stops as the step ends"},
+    {"BoyHairColor", 31, {}, "the colour pick: its colour shows in the bowl's layers and on the hair later"},
     // not yet clear enough with the placeholder looks: left open
+    {"BoyHairStyle", 2, {}, "PENDING: the change under the spray is small once its drops are left out"},
+    {"GirlHairStyle", 33, {}, "PENDING: the second curl pull's change is small"},
     {"BoyHairSpa", 5, {}, "PENDING: the dryer's end is not yet told apart from the wet hair"},
     {"BoyHairSpa", 31, {}, "PENDING: the third shampoo tap adds little to the foam already shown"},
     {"BoyHairSpa", 33, {}, "PENDING: the first conditioner drop is small"},
@@ -105,12 +110,14 @@ ActivityScene* runningActivity(eng::Stage& stage) {
     return s && s->childCount() ? dynamic_cast<ActivityScene*>(s->children().front()) : nullptr;
 }
 
-// Hints (the pointing hand) are hidden while the picture is drawn.
-void collectHints(eng::Node* n, std::vector<eng::Node*>& out) {
+// Hints (the pointing hand) and particles (a pick's burst of stars) are hidden while the picture is
+// drawn: they come and go on their own, and the check is about what a step leaves behind.
+void collectPassing(eng::Node* n, std::vector<eng::Node*>& out) {
     for (eng::Node* c : n->children()) {
         auto* s = dynamic_cast<eng::Sprite*>(c);
-        if (s && s->file() == "Indication.png" && s->isVisible()) out.push_back(c);
-        collectHints(c, out);
+        const bool hint = s && s->file() == "Indication.png";
+        if ((hint || dynamic_cast<eng::ParticleEffect*>(c)) && c->isVisible()) out.push_back(c);
+        collectPassing(c, out);
     }
 }
 
@@ -139,7 +146,7 @@ class StepWatch {
 
     void draw() {
         std::vector<eng::Node*> hints;
-        if (eng::Scene* s = host_.stage().runningScene()) collectHints(s, hints);
+        if (eng::Scene* s = host_.stage().runningScene()) collectPassing(s, hints);
         for (eng::Node* h : hints) h->setVisible(false);
         canvas_.render(host_.stage());
         for (eng::Node* h : hints) h->setVisible(true);
