@@ -47,7 +47,10 @@ void ReplayHost::launch() {
     stage_->onSceneChanged = [this](eng::Scene* scene) {
         note(stage_->time(), "scene " + (scene && !scene->name().empty() ? scene->name() : "?"));
     };
-    stage_->afterEvent = [this](double time) { noteState(time); };
+    stage_->afterEvent = [this](double time) {
+        noteState(time);
+        takePendingShots();
+    };
     audio_.onCall = [this](const eng::RecordingAudio::Call& call) { note(stage_->time(), soundEvent(call)); };
     eng::setStaticCallObserver([this](const std::string& method, const std::string& arg) {
         note(stage_->time(), bridgeEvent(method, arg));
@@ -96,6 +99,7 @@ void ReplayHost::stepChanged(const ActivityScene& scene, int n, int state) {
     // A scene only made (a request the last one overrode) or leaving in a fade is no longer played.
     if (!stage_ || !stage_->onStack(scene.scene())) return;
     note(stage_->time(), "step " + std::to_string(n) + " " + std::to_string(state));
+    stepShot(stage_->time(), n, state);
 }
 
 void ReplayHost::frame(double dt) {
@@ -104,6 +108,7 @@ void ReplayHost::frame(double dt) {
     trace_.releaseFrame();
     now_ += dt;
     shootSeconds();
+    frameDone();
 }
 
 void ReplayHost::advance(double seconds) {

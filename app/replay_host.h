@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,8 +27,9 @@ class OffscreenCanvas;
 namespace replay {
 
 struct RunOptions {
-    std::string tracePath;  // "" none, "-" stdout
-    std::string shotsDir;   // "" none: else a numbered PNG each simulated second
+    std::string tracePath;     // "" none, "-" stdout
+    std::string shotsDir;      // "" none: else a numbered PNG each simulated second
+    std::string stepShotsDir;  // "" none: else a PNG each time a step is done, and as an activity is left
     std::uint32_t seed = 1;
     int fps = 60;
     eng::Size screen{1080, 1920};
@@ -39,6 +41,9 @@ struct RunOptions {
 constexpr int kExitOk = 0;
 constexpr int kExitExpectationFailed = 1;
 constexpr int kExitMalformed = 2;
+
+// The file name of a step shot: the time, the scene, the step and its state.
+std::string stepShotName(double time, const std::string& scene, int step, int state);
 
 class ReplayHost {
   public:
@@ -62,6 +67,11 @@ class ReplayHost {
     TraceWriter& trace() { return trace_; }
     const RunOptions& options() const { return options_; }
 
+    // Watchers for tests and tools: each step-state change of the running activity as it is noticed
+    // (after the step shot), and the end of each frame with the clock after it.
+    std::function<void(double time, int step, int state)> onStepChange;
+    std::function<void(double now)> onFrame;
+
   private:
     void launch();
     bool execute(const Command& c);  // false: an expectation failed
@@ -74,6 +84,9 @@ class ReplayHost {
     void noteState(double time);
     // A step state of an activity on the stage (running, or covered by a pushed scene) changed.
     void stepChanged(const ActivityScene& scene, int n, int state);
+    void stepShot(double time, int step, int state);  // step_shots.cpp
+    void takePendingShots();                          // step_shots.cpp
+    void frameDone();                                 // step_shots.cpp
     void shoot(const std::string& file);
     void shootSeconds();
     bool ended() const;
@@ -86,6 +99,8 @@ class ReplayHost {
     std::unique_ptr<eng::OffscreenCanvas> canvas_;
     TraceWriter trace_;
     std::map<std::string, std::string> lastState_;
+    std::vector<std::string> pendingShots_;  // step shots taken once the event that did the step is over
+    const void* leftShot_ = nullptr;         // the activity whose leaving was shot
     double now_ = 0;
     long nextShotSecond_ = 1;
     std::string failure_;

@@ -41,8 +41,8 @@ bool startAt(const std::string& text, replay::RunOptions& run) {
 
 const char* usage() {
     return "usage: salon                      play in a window\n"
-           "       salon --headless --replay FILE [--trace OUT] [--shots DIR] [--seed N] [--fps N]\n"
-           "             [--screen WxH] [--start boy|girl:LEVEL]\n"
+           "       salon --headless --replay FILE [--trace OUT] [--shots DIR] [--step-shots DIR] [--seed N]\n"
+           "             [--fps N] [--screen WxH] [--start boy|girl:LEVEL]\n"
            "                                  run a touch script with no window and no audio device\n"
            "       salon --headless --autoplay boy|girl [--trace OUT] [--shots DIR] [--seed N] [--fps N]\n"
            "                                  play the whole run of that character from what the screen shows\n"
@@ -50,6 +50,8 @@ const char* usage() {
            "  --trace OUT   write the trace (scenes, sounds, bridge calls, state, steps) to OUT (- for "
            "stdout)\n"
            "  --shots DIR   write a numbered PNG each simulated second\n"
+           "  --step-shots DIR  write a PNG each time a step is done, named by time, scene, step and "
+           "state\n"
            "  --seed N      seed of the game's random generator (default 1)\n"
            "  --fps N       frames a simulated second (default 60)\n"
            "  --screen WxH  screen size in pixels (default 1080x1920; in a window, its size)\n"
@@ -86,6 +88,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.run.tracePath = v;
         } else if (a == "--shots") {
             o.run.shotsDir = v;
+        } else if (a == "--step-shots") {
+            o.run.stepShotsDir = v;
         } else if (a == "--seed") {
             if (!whole(v, o.run.seed, std::uint32_t(0), std::numeric_limits<std::uint32_t>::max()))
                 return bad("--seed takes a whole number, not " + v);

@@ -12,7 +12,7 @@ struct Options {
     enum class Mode { Window, Replay, Autoplay, Help } mode = Mode::Window;
     std::string script;      // --replay FILE
     int autoplay = 0;        // --autoplay boy|girl: 1 the boy, 2 the girl
-    replay::RunOptions run;  // --trace, --shots, --seed, --fps, --screen, --start
+    replay::RunOptions run;  // --trace, --shots, --step-shots, --seed, --fps, --screen, --start
     bool screenGiven = false;
     std::string error;  // non-empty: the command line is wrong
 };

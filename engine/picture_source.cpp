@@ -28,7 +28,9 @@ namespace eng {
 namespace {
 
 bool isShape(const std::string& s) {
-    return s == "rect" || s == "round" || s == "ellipse" || s == "frame" || s == "text";
+    for (const char* known : kPlaceholderShapes)
+        if (s == known) return true;
+    return false;
 }
 
 // Reads one whole number token, refusing trailing junk ("12px") and values out of [lo, hi].
@@ -49,18 +51,19 @@ std::string parseLine(const std::string& line, std::string& name, PictureInfo& i
     std::istringstream in(line);
     std::vector<std::string> f;
     for (std::string tok; in >> tok;) f.push_back(tok);
-    if (f.size() != 7) return "expected NAME WIDTH HEIGHT SHAPE R G B";
-    int w = 0, h = 0, r = 0, g = 0, b = 0;
+    if (f.size() != 7 && f.size() != 8) return "expected NAME WIDTH HEIGHT SHAPE R G B [ALPHA]";
+    int w = 0, h = 0, r = 0, g = 0, b = 0, a = 255;
     if (!readInt(f[1], 1, 100000, w) || !readInt(f[2], 1, 100000, h)) return "bad size";
     if (!isShape(f[3])) return "unknown shape \"" + f[3] + "\"";
-    if (!readInt(f[4], 0, 255, r) || !readInt(f[5], 0, 255, g) || !readInt(f[6], 0, 255, b))
+    if (!readInt(f[4], 0, 255, r) || !readInt(f[5], 0, 255, g) || !readInt(f[6], 0, 255, b) ||
+        (f.size() == 8 && !readInt(f[7], 0, 255, a)))
         return "bad colour";
     name = f[0];
     info = PictureInfo{};
     info.width = w;
     info.height = h;
     info.look.shape = f[3];
-    info.look.color = Color4B{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b), 255};
+    info.look.color = Color4B{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b), std::uint8_t(a)};
     return "";
 }
 

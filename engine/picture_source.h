@@ -2,8 +2,9 @@
 // pictures manifest (resources/pictures.manifest), with the look of each placeholder.
 //
 // Manifest format, one picture a line, '#' starts a comment:
-//     NAME WIDTH HEIGHT SHAPE R G B
-// SHAPE is one of rect, round, ellipse, frame, text; R G B are 0..255.
+//     NAME WIDTH HEIGHT SHAPE R G B [ALPHA]
+// SHAPE is one of kPlaceholderShapes (engine/texture.h); R G B and ALPHA are 0..255, ALPHA (the
+// fill's opacity) 255 when left out.
 #pragma once
 
 #include <functional>

@@ -15,18 +15,35 @@
 
 namespace eng {
 
-// How a placeholder (a picture with no PNG) is drawn: a shape in a colour, with the name written on it.
+// How a placeholder (a picture with no PNG) is drawn: a shape in a colour (its alpha the fill's
+// opacity; outlines stay solid), with the name written on it where it does not hide what lies below.
+// clang-format off
+//   rect, round, ellipse   filled shapes          frame, ring    a rectangle's or an ellipse's outline
+//   text                   the name alone         band           an ellipse's top part (a cap)
+//   hair                   an outline with a band over the top and locks down the sides, the middle free
+//   longhair               an outline filled but for an opening where the face lies
+//   beard                  an outline with the bottom filled, the mouth free
+//   eyes, ring2            two ellipses side by side, filled or outlined
+//   pupils                 two discs              left, right    an ellipse in that half (a cheek, an eye)
+//   lidleft, lidright      the top of that half's ellipse (an eyelid)
+//   lineleft               a thick line along the top of the left half's ellipse (flipped, the right one)
+//   face                   a filled ellipse with openings where the eyes (drawn behind it) lie
+//   dots                   a few small discs scattered over the picture
+inline constexpr const char* kPlaceholderShapes[] = {
+    "rect", "round", "ellipse", "frame", "text", "ring", "band", "hair", "longhair", "beard", "eyes", "ring2",
+    "pupils", "left", "right", "lidleft", "lidright", "lineleft", "face", "dots"};
+// clang-format on
 struct PlaceholderLook {
-    std::string shape = "rect";  // "rect", "round", "ellipse", "frame", "text"
+    std::string shape = "rect";
     Color4B color{200, 200, 200, 255};
 };
 
 struct Texture {
     std::string name;
     int width = 0, height = 0;
-    bool fromFile = false;        // a real PNG under resources/ (pixels may be loaded by a back end)
-    std::string path;             // its path when fromFile
-    bool known = true;            // false: the name is in neither resources/ nor the manifest
+    bool fromFile = false;  // a real PNG under resources/ (pixels may be loaded by a back end)
+    std::string path;       // its path when fromFile
+    bool known = true;      // false: the name is in neither resources/ nor the manifest
     PlaceholderLook look;
     std::shared_ptr<void> backendData;  // a back end's own texture object, created lazily
     Size size() const { return {float(width), float(height)}; }
@@ -42,7 +59,7 @@ struct PictureInfo {
 using PictureResolver = std::function<std::optional<PictureInfo>(const std::string& name)>;
 
 class TextureCache {
-public:
+  public:
     std::shared_ptr<Texture> get(const std::string& name);
     void setResolver(PictureResolver resolver) { resolver_ = std::move(resolver); }
     // Fixture sizes for tests; they win over the resolver.
@@ -52,7 +69,7 @@ public:
     std::size_t cachedCount() const { return cache_.size(); }
     const std::set<std::string>& missing() const { return missing_; }  // names warned about
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<Texture>> cache_;
     std::map<std::string, std::pair<int, int>> defined_;
     std::set<std::string> missing_;

@@ -2,9 +2,9 @@
 """Writes resources/pictures.manifest from resources/pictures.families.
 
 The families file lists every picture the game names, by scene:
-    @kind KIND SHAPE R G B        a placeholder look (shape and colour) for a kind of picture
+    @kind KIND SHAPE R G B [A]    a placeholder look (shape, colour, fill opacity) for a kind of picture
     PATTERN WIDTH HEIGHT KIND     one picture, or a family: {a..b} counts a to b, {a,b,c} lists
-    PATTERN WIDTH HEIGHT SHAPE R G B   the same with a look of its own
+    PATTERN WIDTH HEIGHT SHAPE R G B [A]   the same with a look of its own
 Comment and blank lines are copied, so the manifest keeps the scene headings.
 The engine tests expand the families the same way and fail when the two files disagree.
 """
@@ -48,10 +48,12 @@ def main():
         fields = text.split("#")[0].split()
         preamble = False
         if fields[0] == "@kind":
-            kinds[fields[1]] = " ".join(fields[2:6])
+            if len(fields) not in (6, 7):
+                sys.exit(f"pictures.families:{number}: expected @kind KIND SHAPE R G B [A]")
+            kinds[fields[1]] = " ".join(fields[2:])
             continue
-        if len(fields) == 7:
-            look = " ".join(fields[3:7])
+        if len(fields) in (7, 8):
+            look = " ".join(fields[3:])
         elif len(fields) == 4 and fields[3] in kinds:
             look = kinds[fields[3]]
         else:

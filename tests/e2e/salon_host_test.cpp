@@ -10,14 +10,15 @@
 namespace {
 
 TEST(SalonOptions, ReadsTheHeadlessForm) {
-    salon::Options o =
-        salon::parseOptions({"--headless", "--replay", "a.replay", "--trace", "t.txt", "--shots", "out",
-                             "--seed", "7", "--fps", "240", "--screen", "720x1280", "--start", "girl:8"});
+    salon::Options o = salon::parseOptions({"--headless", "--replay", "a.replay", "--trace", "t.txt",
+                                            "--shots", "out", "--step-shots", "steps", "--seed", "7", "--fps",
+                                            "240", "--screen", "720x1280", "--start", "girl:8"});
     ASSERT_EQ(o.error, "");
     EXPECT_EQ(o.mode, salon::Options::Mode::Replay);
     EXPECT_EQ(o.script, "a.replay");
     EXPECT_EQ(o.run.tracePath, "t.txt");
     EXPECT_EQ(o.run.shotsDir, "out");
+    EXPECT_EQ(o.run.stepShotsDir, "steps");
     EXPECT_EQ(o.run.seed, 7u);
     EXPECT_EQ(o.run.fps, 240);
     EXPECT_EQ(o.run.screen, (eng::Size{720, 1280}));

@@ -65,11 +65,29 @@ TEST(SdlPictures, PlaceholderShapesAndLabel) {
         bool coloured;
     };
     const Case cases[] = {
-        {"rect", {20, 20}, true},    {"rect", {3, 3}, false},   // the darker edge
-        {"round", {20, 20}, true},   {"round", {2, 2}, false},  // the rounded corner shows through
-        {"ellipse", {80, 20}, true}, {"ellipse", {8, 8}, false},
-        {"frame", {3, 50}, true},    {"frame", {40, 20}, false},  // hollow
+        {"rect", {20, 20}, true},
+        {"rect", {3, 3}, false},  // the darker edge
+        {"round", {20, 20}, true},
+        {"round", {2, 2}, false},  // the rounded corner shows through
+        {"ellipse", {80, 20}, true},
+        {"ellipse", {8, 8}, false},
+        {"frame", {3, 50}, true},
+        {"frame", {40, 20}, false},  // hollow
         {"text", {10, 10}, false},
+        // shapes that leave what lies below free: hair around a face, eyes, a cheek, a face's openings
+        {"ring", {80, 2}, false},
+        {"ring", {80, 50}, false},  // an outline: its middle is free
+        {"hair", {80, 90}, true},
+        {"hair", {80, 40}, false},  // a band on top, the face free
+        {"hair", {15, 40}, true},   // a lock at the side
+        {"beard", {80, 10}, true},
+        {"beard", {80, 60}, false},  // the chin, the mouth free
+        {"eyes", {40, 50}, true},
+        {"eyes", {80, 50}, false},  // two ovals, apart
+        {"left", {40, 50}, true},
+        {"left", {120, 50}, false},
+        {"face", {80, 20}, true},
+        {"face", {62, 50}, false},  // an opening where an eye lies
     };
     for (const Case& c : cases) {
         Canvas cv;
@@ -89,6 +107,19 @@ TEST(SdlPictures, PlaceholderShapesAndLabel) {
     int lettered = 0;
     for (int x = 30; x < 170; ++x) lettered += !same(cv.at({float(x), 100}), kBlue);
     EXPECT_GT(lettered, 10);
+}
+
+TEST(SdlPictures, ATranslucentFillShowsWhatLiesBelowAndItsOutlineStaysSolid) {
+    Canvas cv;
+    auto below = placeholder("", 160, 100, "rect", {250, 250, 250, 255});
+    auto over = placeholder("", 160, 100, "ellipse", {0, 0, 250, 128});
+    cv.begin();
+    cv.r().drawQuad(*below, quad(eng::Affine::translate(20, 50), 160, 100));
+    cv.r().drawQuad(*over, quad(eng::Affine::translate(20, 50), 160, 100));
+    cv.r().end();
+    Color4B mixed = cv.at({100, 100});
+    EXPECT_TRUE(same(mixed, {125, 125, 250, 255}, 8)) << int(mixed.r) << " " << int(mixed.g);
+    EXPECT_TRUE(same(cv.at({100, 51}), {0, 0, 150, 255}, 8));  // the darker outline, not blended
 }
 
 TEST(SdlPictures, UnknownNameIsAMarkedMagentaSquare) {

@@ -80,19 +80,22 @@ std::map<std::string, eng::PictureInfo> expandFamilies(std::vector<std::string>&
         std::vector<std::string> f;
         for (std::string w; in >> w;) f.push_back(w);
         std::string where = "pictures.families:" + std::to_string(n);
-        if (f[0] == "@kind" && f.size() == 6) {
+        // SHAPE R G B [A] from field `at` on
+        auto lookAt = [&](std::size_t at) {
             eng::PlaceholderLook look;
-            look.shape = f[2];
-            look.color = {std::uint8_t(std::stoi(f[3])), std::uint8_t(std::stoi(f[4])),
-                          std::uint8_t(std::stoi(f[5])), 255};
-            kinds[f[1]] = look;
+            look.shape = f[at];
+            auto byte = [&](std::size_t i) { return std::uint8_t(std::stoi(f[i])); };
+            look.color = {byte(at + 1), byte(at + 2), byte(at + 3),
+                          f.size() > at + 4 ? byte(at + 4) : std::uint8_t(255)};
+            return look;
+        };
+        if (f[0] == "@kind" && (f.size() == 6 || f.size() == 7)) {
+            kinds[f[1]] = lookAt(2);
             continue;
         }
         eng::PlaceholderLook look;
-        if (f.size() == 7) {  // a look of its own
-            look.shape = f[3];
-            look.color = {std::uint8_t(std::stoi(f[4])), std::uint8_t(std::stoi(f[5])),
-                          std::uint8_t(std::stoi(f[6])), 255};
+        if (f.size() == 7 || f.size() == 8) {  // a look of its own
+            look = lookAt(3);
         } else if (f.size() == 4 && kinds.count(f[3])) {
             look = kinds[f[3]];
         } else {

@@ -58,10 +58,11 @@ TEST(PictureManifestParse, ReadsNamesSizesShapesAndColours) {
         "MS_Bg.png 768 1286 rect 90 140 200\n"
         "\n"
         "   CloseNormal.png\t40 40 round 0 0 0   # the probe\n"
-        "Facial_Pop.png 654 878 frame 255 255 255\r\n",
+        "Facial_Pop.png 654 878 frame 255 255 255\r\n"
+        "Cmn_GirlHair0.png 430 640 hair 115 70 40 140\n",
         "pictures.manifest", [&](const std::string& e) { errors.push_back(e); });
     EXPECT_TRUE(errors.empty());
-    ASSERT_EQ(m.size(), 3u);
+    ASSERT_EQ(m.size(), 4u);
     EXPECT_EQ(m["MS_Bg.png"].width, 768);
     EXPECT_EQ(m["MS_Bg.png"].height, 1286);
     EXPECT_EQ(m["MS_Bg.png"].look.shape, "rect");
@@ -69,12 +70,15 @@ TEST(PictureManifestParse, ReadsNamesSizesShapesAndColours) {
     EXPECT_EQ(m["CloseNormal.png"].look.shape, "round");
     EXPECT_EQ(m["Facial_Pop.png"].look.shape, "frame");
     EXPECT_FALSE(m["Facial_Pop.png"].fromFile);
+    EXPECT_EQ(m["Cmn_GirlHair0.png"].look.shape, "hair");
+    EXPECT_EQ(m["Cmn_GirlHair0.png"].look.color, (eng::Color4B{115, 70, 40, 140}));
 }
 
 TEST(PictureManifestParse, EachBadLineGivesOneErrorWithFileAndLineAndIsSkipped) {
     const std::vector<std::pair<std::string, std::string>> bad = {
         {"A.png 10 10 rect 1 2", "too few fields"},
-        {"A.png 10 10 rect 1 2 3 4", "too many fields"},
+        {"A.png 10 10 rect 1 2 3 4 5", "too many fields"},
+        {"A.png 10 10 ring 1 2 3 256", "opacity out of range"},
         {"A.png 0 10 rect 1 2 3", "zero width"},
         {"A.png 10 -5 rect 1 2 3", "negative height"},
         {"A.png 10px 10 rect 1 2 3", "junk after a number"},
