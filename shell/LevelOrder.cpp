@@ -1,0 +1,79 @@
+#include "shell/LevelOrder.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr const char* kBoyScenes[] = {"BoyFacial",    "BoyFaceSpa",   "BoyBeardStyle", "BoyHairSpa",
+                                      "BoyHairStyle", "BoyHairColor", "DressupView"};
+constexpr const char* kGirlScenes[] = {"GirlFacial",    "GirlFaceSpa",   "GirlHairSpa", "GirlHairCut",
+                                       "GirlHairColor", "GirlHairStyle", "MakeUp",      "DressupView"};
+
+const CharacterLevels kBoy{
+    .scenes = kBoyScenes,
+    .boardPages = {1, 3, 4, 7},
+    .hairSpaLevel = 4,
+    .hairColourLevel = 6,
+};
+const CharacterLevels kGirl{
+    .scenes = kGirlScenes,
+    .boardPages = {1, 3, 7, 8},
+    .hairSpaLevel = 3,
+    .hairColourLevel = 5,
+};
+
+// The level of the scene in the character's table, 0 when it has none.
+int LevelOfScene(const CharacterLevels& levels, std::string_view scene) {
+    for (std::size_t i = 0; i < levels.scenes.size(); ++i)
+        if (scene == levels.scenes[i]) return int(i) + 1;
+    return 0;
+}
+
+NextWrite NextWriteAt(const CharacterLevels& levels, int level, bool isHairWash) {
+    const bool spa = level == levels.hairSpaLevel;
+    if (spa && isHairWash) return {.level = levels.hairColourLevel + 1, .resetsCSceneNo = true};
+    const bool last = level == int(levels.scenes.size());
+    if (level == levels.hairColourLevel || last) return {.level = -1, .resetsCSceneNo = spa};
+    return {.level = level + 1, .resetsCSceneNo = spa};
+}
+
+}  // namespace
+
+const CharacterLevels& LevelsOf(int charNo) {
+    return charNo == 1 ? kBoy : kGirl;
+}
+
+int LevelCount(int charNo) {
+    return int(LevelsOf(charNo).scenes.size());
+}
+
+const char* SceneOfLevel(int charNo, int level) {
+    if (level == 0) return "MainScreen";
+    if (level < 1 || level > LevelCount(charNo)) return nullptr;
+    return LevelsOf(charNo).scenes[std::size_t(level - 1)];
+}
+
+const char* SceneOfBoardPage(int charNo, int page) {
+    if (page < 1 || page > kBoardPages) return nullptr;
+    return SceneOfLevel(charNo, LevelsOf(charNo).boardPages[page - 1]);
+}
+
+std::optional<NextWrite> NextWriteOf(std::string_view scene, bool isHairWash) {
+    for (const CharacterLevels* levels : {&kBoy, &kGirl})
+        if (int level = LevelOfScene(*levels, scene)) return NextWriteAt(*levels, level, isHairWash);
+    return std::nullopt;
+}
+
+std::span<const char* const> AllLevelScenes() {
+    static const std::vector<const char*> all = [] {
+        std::vector<const char*> scenes;
+        for (const CharacterLevels* levels : {&kBoy, &kGirl})
+            for (const char* scene : levels->scenes)
+                if (std::find_if(scenes.begin(), scenes.end(),
+                                 [&](std::string_view s) { return s == scene; }) == scenes.end())
+                    scenes.push_back(scene);
+        return scenes;
+    }();
+    return all;
+}
