@@ -98,6 +98,16 @@ TEST(LevelOrder, TheHairSpaWritesTheLevelAfterTheHairColourOnlyOnTheColourWashVi
     EXPECT_FALSE(NextWriteOf("LevelScreen", false));
 }
 
+// The hair colour hands back to a hair spa that comes before it, and a level follows the colour wash.
+TEST(LevelOrder, TheColourWashLevelsLieInTheOrder) {
+    for (int charNo : {1, 2}) {
+        const CharacterLevels& order = LevelsOf(charNo);
+        EXPECT_GE(order.hairSpaLevel, 1);
+        EXPECT_LT(order.hairSpaLevel, order.hairColourLevel);
+        EXPECT_LT(order.hairColourLevel, LevelCount(charNo));
+    }
+}
+
 TEST(LevelOrder, LookUpsOutsideTheOrderFindNothing) {
     EXPECT_STREQ(LoadingScreen::SceneForLevel(1, 0), "MainScreen");
     EXPECT_STREQ(LoadingScreen::SceneForLevel(2, 0), "MainScreen");
