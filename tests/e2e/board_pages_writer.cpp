@@ -50,6 +50,11 @@ int main(int argc, char** argv) {
     for (int charNo : {1, 2}) {
         const std::string who = charNo == 1 ? "boy" : "girl";
         for (int page = 1; page <= kBoardPages; ++page) {
+            if (!SceneOfBoardPage(charNo, page)) {
+                std::fprintf(stderr, "board_pages_writer: the %s's board page %d opens no level\n",
+                             who.c_str(), page);
+                return 1;
+            }
             const std::string base = dir + "/board_" + who + "_" + std::to_string(page);
             if (!Write(base + ".replay", Script(who, page)) || !Write(base + ".expect", Expect(charNo, page)))
                 return 1;
