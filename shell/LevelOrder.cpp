@@ -5,10 +5,26 @@
 
 namespace {
 
-constexpr const char* kBoyScenes[] = {"BoyFacial",    "BoyFaceSpa",   "BoyBeardStyle", "BoyHairSpa",
-                                      "BoyHairStyle", "BoyHairColor", "DressupView"};
-constexpr const char* kGirlScenes[] = {"GirlFacial",    "GirlFaceSpa",   "GirlHairSpa", "GirlHairCut",
-                                       "GirlHairColor", "GirlHairStyle", "MakeUp",      "DressupView"};
+// Level 1 first; the comments give each scene's LEVEL.
+constexpr const char* kBoyScenes[] = {
+    "BoyFacial",      // 1
+    "BoyFaceSpa",     // 2
+    "BoyBeardStyle",  // 3
+    "BoyHairSpa",     // 4
+    "BoyHairStyle",   // 5
+    "BoyHairColor",   // 6
+    "DressupView",    // 7
+};
+constexpr const char* kGirlScenes[] = {
+    "GirlFacial",     // 1
+    "GirlFaceSpa",    // 2
+    "GirlHairSpa",    // 3
+    "GirlHairCut",    // 4
+    "GirlHairColor",  // 5
+    "GirlHairStyle",  // 6
+    "MakeUp",         // 7
+    "DressupView",    // 8
+};
 
 const CharacterLevels kBoy{
     .scenes = kBoyScenes,
