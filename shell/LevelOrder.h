@@ -31,8 +31,9 @@ const char* SceneOfLevel(int charNo, int level);
 // The scene class a board page (1 to kBoardPages) opens for the character, null outside.
 const char* SceneOfBoardPage(int charNo, int page);
 
-// What a Next tap in the scene writes: LEVEL (-1 where the scene has no Next of its own: the hair
-// colour and the last level) and whether CSCENENO goes back to 1.
+// What a Next tap in the scene writes: LEVEL (-1 where Next opens no level: the hair colour hands over
+// to the hair spa itself, and the last level's Next goes back to the level board) and whether CSCENENO
+// goes back to 1.
 struct NextWrite {
     int level;
     bool resetsCSceneNo;
