@@ -1,7 +1,6 @@
 #include "app/levels.h"
 
 #include <cstdio>
-#include <string_view>
 
 #include "face/BoyBeardStyle.h"
 #include "face/BoyFaceSpa.h"
@@ -32,31 +31,28 @@ constexpr SceneClass kSceneClasses[] = {
     {.name = "BoyFacial", .create = &BoyFacial::createScene},
     {.name = "GirlFacial", .create = &GirlFacial::createScene},
     {.name = "BoyFaceSpa", .create = &BoyFaceSpa::createScene},
-    {.name = "GirlFaceSpa", .create = &GirlFaceSpa::createScene},
     {.name = "BoyBeardStyle", .create = &BoyBeardStyle::createScene},
+    {.name = "GirlFaceSpa", .create = &GirlFaceSpa::createScene},
     {.name = "BoyHairSpa", .create = &BoyHairSpa::createScene},
     {.name = "GirlHairSpa", .create = &GirlHairSpa::createScene},
     {.name = "BoyHairColor", .create = &BoyHairColor::createScene},
     {.name = "GirlHairColor", .create = &GirlHairColor::createScene},
     {.name = "GirlHairCut", .create = &GirlHairCut::createScene},
-    {.name = "BoyHairStyle", .create = &BoyHairStyle::createScene},
     {.name = "GirlHairStyle", .create = &GirlHairStyle::createScene},
-    {.name = "MakeUp", .create = &MakeUp::createScene},
+    {.name = "BoyHairStyle", .create = &BoyHairStyle::createScene},
     {.name = "DressupView", .create = &DressupView::createScene},
+    {.name = "MakeUp", .create = &MakeUp::createScene},
 };
 
 }  // namespace
 
+// A scene class no level opens stays unregistered; a scene a level names with no class behind it is
+// reported, and that level opens nothing, like a level outside the order.
 void RegisterAllLevelScenes() {
-    for (const char* scene : AllLevelScenes()) {
-        const SceneClass* found = nullptr;
-        for (const SceneClass& c : kSceneClasses)
-            if (std::string_view(c.name) == scene) found = &c;
-        if (!found) {
-            // Its level then opens nothing, like a level outside the order.
-            std::fprintf(stderr, "salon: the level order names %s, a scene class there is not\n", scene);
-            continue;
-        }
-        RegisterSceneFactory(scene, found->create);
-    }
+    for (const SceneClass& c : kSceneClasses)
+        if (InLevelOrder(c.name)) RegisterSceneFactory(c.name, c.create);
+    for (int charNo : {1, 2})
+        for (const char* scene : LevelsOf(charNo).scenes)
+            if (!FindSceneFactory(scene))
+                std::fprintf(stderr, "salon: the level order names %s, a scene class there is not\n", scene);
 }

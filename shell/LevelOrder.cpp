@@ -1,8 +1,5 @@
 #include "shell/LevelOrder.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace {
 
 // Level 1 first; the comments give each scene's LEVEL.
@@ -81,15 +78,6 @@ std::optional<NextWrite> NextWriteOf(std::string_view scene, bool isHairWash) {
     return std::nullopt;
 }
 
-std::span<const char* const> AllLevelScenes() {
-    static const std::vector<const char*> all = [] {
-        std::vector<const char*> scenes;
-        for (const CharacterLevels* levels : {&kBoy, &kGirl})
-            for (const char* scene : levels->scenes)
-                if (std::find_if(scenes.begin(), scenes.end(),
-                                 [&](std::string_view s) { return s == scene; }) == scenes.end())
-                    scenes.push_back(scene);
-        return scenes;
-    }();
-    return all;
+bool InLevelOrder(std::string_view scene) {
+    return LevelOfScene(kBoy, scene) != 0 || LevelOfScene(kGirl, scene) != 0;
 }

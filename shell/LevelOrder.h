@@ -41,5 +41,5 @@ struct NextWrite {
 // Looked up by class name, so a scene needs no CHARNO; nothing for a scene in neither table.
 std::optional<NextWrite> NextWriteOf(std::string_view scene, bool isHairWash);
 
-// Every scene class of both tables, each once (the main screen not included).
-std::span<const char* const> AllLevelScenes();
+// Whether a level of either character opens the scene (the main screen not counted).
+bool InLevelOrder(std::string_view scene);

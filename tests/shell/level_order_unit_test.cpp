@@ -138,12 +138,12 @@ TEST(LevelOrder, BoardPagesAreLevelsOfTheOrder) {
 // Every scene the order names is registered, so none of its levels opens nothing.
 TEST(LevelOrder, EverySceneOfTheOrderIsRegistered) {
     RegisterAllLevelScenes();
-    std::set<std::string> all(AllLevelScenes().begin(), AllLevelScenes().end());
-    EXPECT_EQ(all.size(), AllLevelScenes().size());
     for (int charNo : {1, 2})
         for (int level = 1; level <= LevelCount(charNo); ++level) {
             const char* scene = SceneOfLevel(charNo, level);
-            EXPECT_TRUE(all.count(scene)) << scene;
+            EXPECT_TRUE(InLevelOrder(scene)) << scene;
             EXPECT_TRUE(FindSceneFactory(scene)) << scene;
         }
+    EXPECT_FALSE(InLevelOrder("MainScreen"));
+    EXPECT_FALSE(InLevelOrder("LevelScreen"));
 }
