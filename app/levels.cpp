@@ -1,5 +1,7 @@
 #include "app/levels.h"
 
+#include <cstdio>
+
 #include "face/BoyBeardStyle.h"
 #include "face/BoyFaceSpa.h"
 #include "face/BoyFacial.h"
@@ -14,22 +16,43 @@
 #include "hair/GirlHairCut.h"
 #include "hair/GirlHairSpa.h"
 #include "hair/GirlHairStyle.h"
+#include "shell/LevelOrder.h"
 #include "shell/SceneRegistry.h"
 
-// Each activity scene adds one line here when it is built.
+namespace {
+
+struct SceneClass {
+    const char* name;
+    eng::ScenePtr (*create)();
+};
+
+// The activity scene classes there are; which of them the game opens, and when, is the level order's.
+constexpr SceneClass kSceneClasses[] = {
+    {.name = "BoyFacial", .create = &BoyFacial::createScene},
+    {.name = "GirlFacial", .create = &GirlFacial::createScene},
+    {.name = "BoyFaceSpa", .create = &BoyFaceSpa::createScene},
+    {.name = "BoyBeardStyle", .create = &BoyBeardStyle::createScene},
+    {.name = "GirlFaceSpa", .create = &GirlFaceSpa::createScene},
+    {.name = "BoyHairSpa", .create = &BoyHairSpa::createScene},
+    {.name = "GirlHairSpa", .create = &GirlHairSpa::createScene},
+    {.name = "BoyHairColor", .create = &BoyHairColor::createScene},
+    {.name = "GirlHairColor", .create = &GirlHairColor::createScene},
+    {.name = "GirlHairCut", .create = &GirlHairCut::createScene},
+    {.name = "GirlHairStyle", .create = &GirlHairStyle::createScene},
+    {.name = "BoyHairStyle", .create = &BoyHairStyle::createScene},
+    {.name = "DressupView", .create = &DressupView::createScene},
+    {.name = "MakeUp", .create = &MakeUp::createScene},
+};
+
+}  // namespace
+
+// A scene class no level opens stays unregistered; a scene a level names with no class behind it is
+// reported, and that level opens nothing, like a level outside the order.
 void RegisterAllLevelScenes() {
-    RegisterSceneFactory("BoyFacial", &BoyFacial::createScene);
-    RegisterSceneFactory("GirlFacial", &GirlFacial::createScene);
-    RegisterSceneFactory("BoyFaceSpa", &BoyFaceSpa::createScene);
-    RegisterSceneFactory("BoyBeardStyle", &BoyBeardStyle::createScene);
-    RegisterSceneFactory("GirlFaceSpa", &GirlFaceSpa::createScene);
-    RegisterSceneFactory("BoyHairSpa", &BoyHairSpa::createScene);
-    RegisterSceneFactory("GirlHairSpa", &GirlHairSpa::createScene);
-    RegisterSceneFactory("BoyHairColor", &BoyHairColor::createScene);
-    RegisterSceneFactory("GirlHairColor", &GirlHairColor::createScene);
-    RegisterSceneFactory("GirlHairCut", &GirlHairCut::createScene);
-    RegisterSceneFactory("GirlHairStyle", &GirlHairStyle::createScene);
-    RegisterSceneFactory("BoyHairStyle", &BoyHairStyle::createScene);
-    RegisterSceneFactory("DressupView", &DressupView::createScene);
-    RegisterSceneFactory("MakeUp", &MakeUp::createScene);
+    for (const SceneClass& c : kSceneClasses)
+        if (InLevelOrder(c.name)) RegisterSceneFactory(c.name, c.create);
+    for (int charNo : {1, 2})
+        for (const char* scene : LevelsOf(charNo).scenes)
+            if (!FindSceneFactory(scene))
+                std::fprintf(stderr, "salon: the level order names %s, a scene class there is not\n", scene);
 }

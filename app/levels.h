@@ -1,4 +1,4 @@
-// Registers every activity scene that is built with the shell's scene registry.
+// Registers the scene factory of every scene the level order names with the shell's scene registry.
 #pragma once
 
 void RegisterAllLevelScenes();

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <limits>
+#include <string>
+
+#include "shell/LevelOrder.h"
 
 namespace salon {
 
@@ -24,14 +27,14 @@ bool screenSize(const std::string& text, eng::Size& out) {
     return true;
 }
 
-// "boy:LEVEL" or "girl:LEVEL": the boy's levels are 1 to 7, the girl's 1 to 8, and 0 is the main screen.
+// "boy:LEVEL" or "girl:LEVEL": any level of the character's level order, or 0 for the main screen.
 bool startAt(const std::string& text, replay::RunOptions& run) {
     auto colon = text.find(':');
     if (colon == std::string::npos) return false;
     std::string who = text.substr(0, colon);
     int character = who == "boy" ? 1 : who == "girl" ? 2 : 0;
     int level = 0;
-    if (character == 0 || !whole(text.substr(colon + 1), level, 0, character == 1 ? 7 : 8)) return false;
+    if (character == 0 || !whole(text.substr(colon + 1), level, 0, LevelCount(character))) return false;
     run.startCharacter = character;
     run.startLevel = level;
     return true;
@@ -45,7 +48,8 @@ const char* usage() {
            "             [--fps N] [--screen WxH] [--start boy|girl:LEVEL]\n"
            "                                  run a touch script with no window and no audio device\n"
            "       salon --headless --autoplay boy|girl [--trace OUT] [--shots DIR] [--seed N] [--fps N]\n"
-           "                                  play the whole run of that character from what the screen shows\n"
+           "                                  play the whole run of that character from what the screen "
+           "shows\n"
            "       salon --help\n"
            "  --trace OUT   write the trace (scenes, sounds, bridge calls, state, steps) to OUT (- for "
            "stdout)\n"
@@ -100,7 +104,9 @@ Options parseOptions(const std::vector<std::string>& args) {
             if (!screenSize(v, o.run.screen)) return bad("--screen takes WIDTHxHEIGHT in pixels, not " + v);
             o.screenGiven = true;
         } else if (a == "--start") {
-            if (!startAt(v, o.run)) return bad("--start takes boy:0..7 or girl:0..8, not " + v);
+            if (!startAt(v, o.run))
+                return bad("--start takes boy:0.." + std::to_string(LevelCount(1)) + " or girl:0.." +
+                           std::to_string(LevelCount(2)) + ", not " + v);
         } else {
             return bad("unknown option " + a);
         }

@@ -11,6 +11,7 @@
 #include "shell/AppShell.h"
 #include "shell/ButtonFeedback.h"
 #include "shell/GameState.h"
+#include "shell/LevelOrder.h"
 #include "shell/LoadingScreen.h"
 #include "shell/ZORADS.h"
 
@@ -135,9 +136,9 @@ bool ActivityScene::TopRowTouch(Vec2 p) {
         Play("UITap1.mp3");
         busy_ = true;
         leaving_ = true;
-        if (info_) {
-            LEVEL = NextLevelFor(*info_, IsHairWash);
-            if (info_->nextResetsCSceneNo) CSCENENO = 1;
+        if (const auto write = NextWriteOf(className_, IsHairWash)) {
+            LEVEL = write->level;
+            if (write->resetsCSceneNo) CSCENENO = 1;
         }
         OnNextTapped();
         nextBtn_->stopAllActions();

@@ -183,7 +183,7 @@ class ActivityScene : public eng::Layer {
     virtual void Release(int n) {}
     // A touch that found no armed step in the pick-up order.
     virtual void PickUpNothing(eng::Vec2 p) {}
-    // Extra writes of a Next tap (the hair spas set CSCENENO to 1 through the table already).
+    // Extra writes of a Next tap (the hair spas set CSCENENO to 1 through the level order already).
     virtual void OnNextTapped() {}
 
     // The fixed orders: steps tested at a touch-began; drag steps looked for in hand at a move or

@@ -25,7 +25,7 @@ std::string LayerFile(int hairStyle, int colour, int k) {
     return eng::strf("HColor_Stl%dClr%d_%d.png", hairStyle, colour, k);
 }
 
-const HairColorLook kBoyLook{Who::Boy, "BoyHairSpa", &BoyHairColor::MarkersFor, &LayerFile};
+const HairColorLook kBoyLook{Who::Boy, &BoyHairColor::MarkersFor, &LayerFile};
 
 }  // namespace
 

@@ -13,7 +13,7 @@ std::string LayerFile(int, int colour, int k) {
     return eng::strf("GHColor_Hclr%d_%d.png", colour, k);
 }
 
-const HairColorLook kGirlLook{Who::Girl, "GirlHairSpa", &Markers, &LayerFile};
+const HairColorLook kGirlLook{Who::Girl, &Markers, &LayerFile};
 
 }  // namespace
 

@@ -26,7 +26,6 @@ struct DyeMarkers {
 // What differs between the boy's hair colour and the girl's.
 struct HairColorLook {
     Who who;
-    const char* spaScene;  // the hair spa that washes the dye out
     // The colour layers and their markers for the hair style read at set-up.
     DyeMarkers (*markersFor)(int hairStyle);
     // Colour layer k (1..n) for the hair style and colour.

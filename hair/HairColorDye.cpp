@@ -3,6 +3,7 @@
 // hair spa.
 #include "hair/HairColor.h"
 #include "shell/GameState.h"
+#include "shell/LevelOrder.h"
 #include "shell/SceneRegistry.h"
 
 using namespace eng;
@@ -64,9 +65,11 @@ void HairColor::SetColour() {
     });
 }
 
-// LEVEL stays as it is: the hair spa's Next picks the level after the hair colour.
+// The character's hair spa washes the dye out. LEVEL stays as it is: the spa's Next picks the level
+// after the hair colour.
 void HairColor::HandOver() {
-    ReplaceScene(FindSceneFactory(look_.spaScene), 0.5f);
+    const int charNo = look_.who == Who::Boy ? 1 : 2;
+    ReplaceScene(FindSceneFactory(SceneOfLevel(charNo, LevelsOf(charNo).hairSpaLevel)), 0.5f);
 }
 
 void HairColor::ReleaseDyeBrush() {

@@ -1,12 +1,14 @@
 // The looping vignettes on the level board's pages: the chosen character in the salon chair while a
 // tool works on the face or hair, or the character's skeleton changing clothes.
 #include <string>
+#include <string_view>
 
 #include "engine/action.h"
 #include "engine/stage.h"
 #include "engine/strf.h"
 #include "shell/GameState.h"
 #include "shell/GeneratorClass2.h"
+#include "shell/LevelOrder.h"
 #include "shell/LevelScreen.h"
 
 using namespace eng;
@@ -32,24 +34,46 @@ void LevelScreen::EyesClosed(Preview& p, bool closed) {
     }
 }
 
+int LevelScreen::CaptionOf(std::string_view scene) {
+    struct Caption {
+        const char* scene;
+        int picture;  // LS_LVBoardTxtN.png
+    };
+    static constexpr Caption kCaptions[] = {
+        {.scene = "BoyFacial", .picture = 1},     {.scene = "GirlFacial", .picture = 1},
+        {.scene = "BoyBeardStyle", .picture = 2}, {.scene = "BoyHairSpa", .picture = 3},
+        {.scene = "GirlHairSpa", .picture = 3},   {.scene = "DressupView", .picture = 4},
+        {.scene = "MakeUp", .picture = 5},
+    };
+    for (const Caption& c : kCaptions)
+        if (scene == c.scene) return c.picture;
+    return 1;  // a scene no page opened before shows the first caption
+}
+
+// Each page shows the vignette of the scene it opens.
 void LevelScreen::BuildPreview(int page, Button* button) {
     Preview& p = preview_[page];
-    if (page == 4) {
+    const std::string_view scene = SceneOfBoardPage(CHARNO, page);
+    if (scene == "DressupView") {
         BuildDressUpPreview(p, button);
         return;
     }
-    BuildCommonPreview(p, button, page);
-    const bool boy = CHARNO == 1;
-    if (page == 1) {
+    const bool facial = scene == "BoyFacial" || scene == "GirlFacial";
+    BuildCommonPreview(p, button, facial);
+    if (facial) {
         BuildFacialPreview(p, button);
-    } else if (page == 2) {
-        boy ? BuildBoyBeardPreview(p, button) : BuildGirlHairSpaPreview(p, button);
-    } else {
-        boy ? BuildBoyHairSpaPreview(p, button) : BuildGirlMakeUpPreview(p, button);
+    } else if (scene == "BoyBeardStyle") {
+        BuildBoyBeardPreview(p, button);
+    } else if (scene == "BoyHairSpa") {
+        BuildBoyHairSpaPreview(p, button);
+    } else if (scene == "GirlHairSpa") {
+        BuildGirlHairSpaPreview(p, button);
+    } else if (scene == "MakeUp") {
+        BuildGirlMakeUpPreview(p, button);
     }
 }
 
-void LevelScreen::BuildCommonPreview(Preview& p, Button* b, int page) {
+void LevelScreen::BuildCommonPreview(Preview& p, Button* b, bool facial) {
     p.chair = Gen.GetSprite(b, 1, "LS_LChair.png", {306, 200});
     if (CHARNO == 1) {
         p.character = Gen.GetSprite(b, 1, "LS_LVChar1.png", {306, 310});
@@ -57,18 +81,18 @@ void LevelScreen::BuildCommonPreview(Preview& p, Button* b, int page) {
         p.mask->setOpacity(0);
         p.hair = Gen.GetSprite(b, 1, "LS_LVCharH1.png", {302, 475});
         p.lips = Gen.GetSprite(b, 1, "LS_LVCh1Lips1.png", {306, 330});
-        p.dust = Gen.GetSprite(b, page == 1 ? 1 : 0, "LS_LVChar1FDust.png", {299, 399});
+        p.dust = Gen.GetSprite(b, facial ? 1 : 0, "LS_LVChar1FDust.png", {299, 399});
         return;
     }
     p.character = Gen.GetSprite(b, 1, "LS_LVGirl1.png", {306, 310}, 1);
     p.eyes = Gen.GetSprite(b, 1, "LS_LVGEye.png", {306, 310}, 1);
-    if (page == 1) {
+    if (facial) {
         p.mask = Gen.GetSprite(b, 1, "LS_LVGFMask.png", {306, 411}, 1);
         p.mask->setOpacity(0);
         p.hair = Gen.GetSprite(b, 1, "LS_LVGHair1.png", {302, 475}, 2);
     }
     p.lips = Gen.GetSprite(b, 1, "LS_LVGLips1.png", {306, 330}, 1);
-    if (page == 1) p.dust = Gen.GetSprite(b, 1, "LS_LVGFDust.png", {299, 399}, 1);
+    if (facial) p.dust = Gen.GetSprite(b, 1, "LS_LVGFDust.png", {299, 399}, 1);
 }
 
 void LevelScreen::BuildFacialPreview(Preview& p, Button* b) {

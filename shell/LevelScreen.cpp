@@ -11,6 +11,7 @@
 #include "shell/GameState.h"
 #include "shell/GeneratorClass2.h"
 #include "shell/HitTest.h"
+#include "shell/LevelOrder.h"
 #include "shell/MainScreen.h"
 #include "shell/SceneMaker.h"
 #include "shell/SceneRegistry.h"
@@ -20,9 +21,6 @@
 using namespace eng;
 
 namespace {
-
-const char* const kBoyPages[] = {"BoyFacial", "BoyBeardStyle", "BoyHairSpa", "DressupView"};
-const char* const kGirlPages[] = {"GirlFacial", "GirlHairSpa", "MakeUp", "DressupView"};
 
 // Frames "pattern" 1..count, for the pop-up and board lights.
 std::vector<std::string> lightFrames(const char* pattern, int count) {
@@ -57,10 +55,8 @@ std::unique_ptr<LevelScreen> LevelScreen::create() {
 }
 
 const char* LevelScreen::SceneForPage(int charNo, int page) {
-    if (page < 1 || page > 4) return nullptr;
-    if (charNo == 1) return kBoyPages[page - 1];
-    if (charNo == 2) return kGirlPages[page - 1];
-    return nullptr;
+    if (charNo != 1 && charNo != 2) return nullptr;
+    return SceneOfBoardPage(charNo, page);
 }
 
 bool LevelScreen::init() {
@@ -131,7 +127,7 @@ void LevelScreen::BuildBoard() {
     view->setIndicatorOffset({0, -85});
     view->setIndicatorColors({0, 0, 0}, {255, 255, 255});
 
-    for (int page = 1; page <= 4; ++page) {
+    for (int page = 1; page <= kBoardPages; ++page) {
         auto container = Layout::create();
         container->setContentSize({768, 920});
         auto button = Button::create("LS_LPop.png", "", "LS_LPop.png");
@@ -145,9 +141,8 @@ void LevelScreen::BuildBoard() {
         pageButton_[page] = b;
 
         board_[page] = Gen.GetSprite(b, 1, "LS_LVBoard.png", {306, 720}, 2);
-        caption_[page] = Gen.GetSprite(b, 1, strf("LS_LVBoardTxt%d.png", page), {306, 720}, 2);
-        if (CHARNO == 2 && page == 2) caption_[page]->setTexture("LS_LVBoardTxt3.png");
-        if (CHARNO == 2 && page == 3) caption_[page]->setTexture("LS_LVBoardTxt5.png");
+        const int caption = CaptionOf(SceneOfBoardPage(CHARNO, page));
+        caption_[page] = Gen.GetSprite(b, 1, strf("LS_LVBoardTxt%d.png", caption), {306, 720}, 2);
 
         Sprite* light = Gen.GetSprite(board_[page], 1, "LS_LVPopLight1.png", Gen.GetCenter(board_[page]));
         pageLight_[page] = light;

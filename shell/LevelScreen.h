@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/button.h"
 #include "engine/layer.h"
@@ -10,6 +11,7 @@
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
 #include "engine/widget.h"
+#include "shell/LevelOrder.h"
 
 class LevelScreen : public eng::Layer {
   public:
@@ -56,6 +58,8 @@ class LevelScreen : public eng::Layer {
   private:
     void BuildCharacterChoice();
     void BuildBoard();
+    // The caption picture number of the board page that opens the scene.
+    static int CaptionOf(std::string_view scene);
     void BuildPreview(int page, eng::Button* button);
     void BuildFacialPreview(Preview& p, eng::Button* button);
     void BuildBoyBeardPreview(Preview& p, eng::Button* button);
@@ -63,7 +67,7 @@ class LevelScreen : public eng::Layer {
     void BuildGirlHairSpaPreview(Preview& p, eng::Button* button);
     void BuildGirlMakeUpPreview(Preview& p, eng::Button* button);
     void BuildDressUpPreview(Preview& p, eng::Button* button);
-    void BuildCommonPreview(Preview& p, eng::Button* button, int page);
+    void BuildCommonPreview(Preview& p, eng::Button* button, bool facial);
     void EyesClosed(Preview& p, bool closed);
     void GoHome();
     bool PickCharacter(eng::Touch& touch, int index);
@@ -79,10 +83,10 @@ class LevelScreen : public eng::Layer {
     eng::Sprite* name_[3] = {};
     eng::Sprite* character_[3] = {};
     eng::Sprite* light_[3] = {};
-    eng::Sprite* pageLight_[5] = {};  // pages 1 to 4
+    eng::Sprite* pageLight_[kBoardPages + 1] = {};  // pages 1 to kBoardPages
     eng::PageView* pageView_ = nullptr;
-    eng::Button* pageButton_[5] = {};
-    eng::Sprite* board_[5] = {};
-    eng::Sprite* caption_[5] = {};
-    Preview preview_[5];
+    eng::Button* pageButton_[kBoardPages + 1] = {};
+    eng::Sprite* board_[kBoardPages + 1] = {};
+    eng::Sprite* caption_[kBoardPages + 1] = {};
+    Preview preview_[kBoardPages + 1];
 };

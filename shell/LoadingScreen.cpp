@@ -7,6 +7,7 @@
 #include "shell/AppShell.h"
 #include "shell/GameState.h"
 #include "shell/GeneratorClass2.h"
+#include "shell/LevelOrder.h"
 #include "shell/MainScreen.h"
 #include "shell/SceneMaker.h"
 #include "shell/SceneRegistry.h"
@@ -14,16 +15,6 @@
 #include "shell/ZORADS.h"
 
 using namespace eng;
-
-namespace {
-
-// The level table, levels 1 to 8; level 0 is the main screen for both characters.
-const char* const kBoyLevels[] = {"BoyFacial",    "BoyFaceSpa",   "BoyBeardStyle", "BoyHairSpa",
-                                  "BoyHairStyle", "BoyHairColor", "DressupView"};
-const char* const kGirlLevels[] = {"GirlFacial",    "GirlFaceSpa",   "GirlHairSpa", "GirlHairCut",
-                                   "GirlHairColor", "GirlHairStyle", "MakeUp",      "DressupView"};
-
-}  // namespace
 
 eng::ScenePtr LoadingScreen::createScene() {
     return MakeScene<LoadingScreen>("LoadingScreen");
@@ -34,9 +25,7 @@ std::unique_ptr<LoadingScreen> LoadingScreen::create() {
 }
 
 const char* LoadingScreen::SceneForLevel(int charNo, int level) {
-    if (level == 0) return "MainScreen";
-    if (charNo == 1) return level >= 1 && level <= 7 ? kBoyLevels[level - 1] : nullptr;
-    return level >= 1 && level <= 8 ? kGirlLevels[level - 1] : nullptr;
+    return SceneOfLevel(charNo, level);
 }
 
 bool LoadingScreen::init() {

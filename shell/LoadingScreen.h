@@ -14,7 +14,7 @@ class LoadingScreen : public eng::Layer {
   public:
     static eng::ScenePtr createScene();
     static std::unique_ptr<LoadingScreen> create();
-    // The scene class the level table names for the character and level, or null for none.
+    // The scene class the level order names for the character and level, or null for none.
     // CHARNO 1 is the boy; every other value is the girl.
     static const char* SceneForLevel(int charNo, int level);
 

@@ -1,6 +1,6 @@
-// Scene factories by class name. The loading screen's level table and the level board name the scenes
-// they open; the scenes of face/ and hair/ are registered from above both (app/levels.cpp), so the
-// shell includes none of them. A name with no factory opens nothing.
+// Scene factories by class name. The level order (shell/LevelOrder.h) names the scenes the loading
+// screen and the level board open; the scenes of face/ and hair/ are registered from above both
+// (app/levels.cpp), so the shell includes none of them. A name with no factory opens nothing.
 #pragma once
 
 #include <functional>

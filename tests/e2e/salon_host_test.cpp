@@ -6,6 +6,7 @@
 
 #include "app/salon_options.h"
 #include "app/trace_format.h"
+#include "shell/LevelOrder.h"
 
 namespace {
 
@@ -56,6 +57,21 @@ TEST(SalonOptions, RefusesBadCommandLines) {
         std::string line;
         for (const auto& a : args) line += a + " ";
         EXPECT_NE(salon::parseOptions(args).error, "") << line;
+    }
+}
+
+// --start takes every level of the character's level order and nothing past its last.
+TEST(SalonOptions, StartTakesTheLevelsOfTheLevelOrder) {
+    for (int charNo : {1, 2}) {
+        const std::string who = charNo == 1 ? "boy:" : "girl:";
+        const int last = LevelCount(charNo);
+        salon::Options o =
+            salon::parseOptions({"--headless", "--replay", "a", "--start", who + std::to_string(last)});
+        EXPECT_EQ(o.error, "") << who << last;
+        EXPECT_EQ(o.run.startLevel, last);
+        salon::Options past =
+            salon::parseOptions({"--headless", "--replay", "a", "--start", who + std::to_string(last + 1)});
+        EXPECT_NE(past.error.find(who + "0.." + std::to_string(last)), std::string::npos) << past.error;
     }
 }
 
