@@ -45,7 +45,8 @@ const char* usage() {
            "             [--screen WxH] [--start boy|girl:LEVEL]\n"
            "                                  run a touch script with no window and no audio device\n"
            "       salon --headless --autoplay boy|girl [--trace OUT] [--shots DIR] [--seed N] [--fps N]\n"
-           "                                  play the whole run of that character from what the screen shows\n"
+           "                                  play the whole run of that character from what the screen "
+           "shows\n"
            "       salon --help\n"
            "  --trace OUT   write the trace (scenes, sounds, bridge calls, state, steps) to OUT (- for "
            "stdout)\n"
@@ -54,7 +55,10 @@ const char* usage() {
            "  --fps N       frames a simulated second (default 60)\n"
            "  --screen WxH  screen size in pixels (default 1080x1920; in a window, its size)\n"
            "  --start boy|girl:LEVEL  the first loading screen opens that level (0: the main screen)\n"
-           "exit status: 0 ok, 1 an expectation failed, 2 a malformed script line or command line\n";
+           "  --resources DIR  the game's resource folder (default: $SALON_RESOURCES, else ../share/salon\n"
+           "                from the program's folder)\n"
+           "exit status: 0 ok, 1 an expectation failed, 2 a malformed script line or command line,\n"
+           "             3 the game's resources are missing\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -95,6 +99,8 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--screen") {
             if (!screenSize(v, o.run.screen)) return bad("--screen takes WIDTHxHEIGHT in pixels, not " + v);
             o.screenGiven = true;
+        } else if (a == "--resources") {
+            o.resources = v;
         } else if (a == "--start") {
             if (!startAt(v, o.run)) return bad("--start takes boy:0..7 or girl:0..8, not " + v);
         } else {
