@@ -22,7 +22,7 @@ SdlAudio::~SdlAudio() {
 
 bool SdlAudio::openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    QuietAlsa quiet;  // the warning above says it once, in place of ALSA's own lines
+    QuietAlsa quiet;  // ensureOpen's one warning says it in place of ALSA's own lines
     return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
 }
 
