@@ -95,7 +95,8 @@ std::string readArgs(const Spec& spec, const std::vector<std::string_view>& w, C
     if (spec.op == Op::Rub) coords[2] = &c.dx;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view a = w[i + 1];
-        std::string quoted = "'" + std::string(a) + "'";
+        // Built by appends: GCC 12 at -O3 falsely warns (-Wrestrict) on "'" + std::string.
+        std::string quoted = std::string("'").append(a).append("'");
         switch (args[i]) {
             case 'c':
                 if (!toNumber(a, *coords[nextCoord++]))

@@ -9,6 +9,7 @@
 #include "app/replay_host.h"
 #include "app/replay_script.h"
 #include "app/salon_options.h"
+#include "engine/resource_path.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_window.h"
 #include "engine/sdl/window_loop.h"
@@ -17,6 +18,8 @@
 #include "shell/GameState.h"
 
 namespace {
+
+constexpr int kExitNoResources = 3;
 
 int playInWindow(const salon::Options& o) {
     if (!eng::SdlWindowPlatform::startVideo()) {
@@ -54,14 +57,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "salon: %s\n%s", o.error.c_str(), salon::usage());
         return replay::kExitMalformed;
     }
+    if (o.mode == salon::Options::Mode::Help) {
+        std::fputs(salon::usage(), stdout);
+        return 0;
+    }
+    if (!o.resources.empty()) eng::setResourceRoot(o.resources);
+    if (!eng::resourceRootFound()) {
+        std::fprintf(stderr,
+                     "salon: game resources not found (no pictures.manifest in %s); set SALON_RESOURCES or "
+                     "pass --resources DIR\n",
+                     eng::resourceRoot().c_str());
+        return kExitNoResources;
+    }
     switch (o.mode) {
-        case salon::Options::Mode::Help:
-            std::fputs(salon::usage(), stdout);
-            return 0;
         case salon::Options::Mode::Replay:
             return replayScript(o);
         case salon::Options::Mode::Autoplay:
             return autoplay::runAutoplay(o.autoplay, o.run);
+        case salon::Options::Mode::Help:  // answered above
         case salon::Options::Mode::Window:
             break;
     }

@@ -60,7 +60,10 @@ const char* usage() {
            "  --fps N       frames a simulated second (default 60)\n"
            "  --screen WxH  screen size in pixels (default 1080x1920; in a window, its size)\n"
            "  --start boy|girl:LEVEL  the first loading screen opens that level (0: the main screen)\n"
-           "exit status: 0 ok, 1 an expectation failed, 2 a malformed script line or command line\n";
+           "  --resources DIR  the game's resource folder (default: $SALON_RESOURCES, else ../share/salon\n"
+           "                from the program's folder)\n"
+           "exit status: 0 ok, 1 an expectation failed, 2 a malformed script line or command line,\n"
+           "             3 the game's resources are missing\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -103,6 +106,8 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--screen") {
             if (!screenSize(v, o.run.screen)) return bad("--screen takes WIDTHxHEIGHT in pixels, not " + v);
             o.screenGiven = true;
+        } else if (a == "--resources") {
+            o.resources = v;
         } else if (a == "--start") {
             if (!startAt(v, o.run))
                 return bad("--start takes boy:0.." + std::to_string(LevelCount(1)) + " or girl:0.." +

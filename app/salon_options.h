@@ -14,7 +14,8 @@ struct Options {
     int autoplay = 0;        // --autoplay boy|girl: 1 the boy, 2 the girl
     replay::RunOptions run;  // --trace, --shots, --step-shots, --seed, --fps, --screen, --start
     bool screenGiven = false;
-    std::string error;  // non-empty: the command line is wrong
+    std::string resources;  // --resources DIR: the game's resource folder
+    std::string error;      // non-empty: the command line is wrong
 };
 
 Options parseOptions(const std::vector<std::string>& args);

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "engine/sdl/label_font_file.h"
+
 namespace eng {
 
 namespace {
@@ -265,6 +267,13 @@ TTF_Font* LabelFont::at(int points) {
             return nullptr;
         }
         ttfStarted_ = true;
+    }
+    if (path_.empty()) {
+        failed_ = true;
+        std::fprintf(stderr,
+                     "warning: no label font at %s (SALON_FONT names another); placeholders have no labels\n",
+                     labelFontPlaces().c_str());
+        return nullptr;
     }
     TTF_Font* f = TTF_OpenFont(path_.c_str(), points);
     if (!f) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/resource_path.h"
+#include "engine/sdl/quiet_alsa.h"
 
 namespace eng {
 
@@ -19,10 +20,16 @@ SdlAudio::~SdlAudio() {
     end();
 }
 
+bool SdlAudio::openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    QuietAlsa quiet;  // ensureOpen's one warning says it in place of ALSA's own lines
+    return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+}
+
 bool SdlAudio::ensureOpen() {
     if (open_) return true;
     if (failed_) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    if (!openDevice()) {
         std::fprintf(stderr, "warning: no audio device (%s); sounds are silent\n", Mix_GetError());
         failed_ = true;
         return false;

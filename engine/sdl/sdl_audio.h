@@ -32,6 +32,7 @@ class SdlAudio : public Audio {
 
   private:
     bool ensureOpen();
+    bool openDevice();
     Mix_Chunk* chunk(const std::string& file);
     int channelOf(int id) const;
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/sdl/label_font_file.h"
+
 namespace eng {
 
 // A picture's pixels (made once) and its uploads, one per renderer that drew it; kept in
@@ -27,7 +29,7 @@ Rect intersect(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* target) : target_(target), font_(SALON_LABEL_FONT) {
+SdlRenderer::SdlRenderer(SDL_Renderer* target) : target_(target), font_(labelFontFile()) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(target_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }

@@ -37,7 +37,8 @@ bool near(eng::Color4B a, eng::Color4B b, int tolerance = 4) {
 }
 
 std::string text(eng::Color4B c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+    return std::string("(").append(std::to_string(c.r)) + ", " + std::to_string(c.g) + ", " +
+           std::to_string(c.b) + ")";
 }
 
 TEST(DemoScreenshot, ColoursWherePicturesStand) {

@@ -42,7 +42,7 @@ TEST_F(DrawOrder, NegativeZBehindTheParentEqualZByArrivalAndReorderGoesLast) {
         auto* parent = sprite("parent");
         std::vector<eng::Node*> kids;
         for (std::size_t i = 0; i < c.zs.size(); ++i)
-            kids.push_back(sprite("c" + std::to_string(i), parent, c.zs[i]));
+            kids.push_back(sprite(std::string("c").append(std::to_string(i)), parent, c.zs[i]));
         for (auto [i, z] : c.reorder) parent->reorderChild(kids[std::size_t(i)], z);
         EXPECT_EQ(drawList(host.stage()), c.expected) << c.what;
     }

@@ -61,7 +61,8 @@ bool near(xshot::Rgb a, xshot::Rgb b, int tolerance = kTolerance) {
 }
 
 std::string text(xshot::Rgb c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+    return std::string("(").append(std::to_string(c.r)) + ", " + std::to_string(c.g) + ", " +
+           std::to_string(c.b) + ")";
 }
 
 xshot::Rgb blend(xshot::Rgb under, xshot::Rgb over, int opacity) {
