@@ -51,7 +51,8 @@ std::string parseLine(const std::string& line, std::string& name, PictureInfo& i
     for (std::string tok; in >> tok;) f.push_back(tok);
     if (f.size() != 7) return "expected NAME WIDTH HEIGHT SHAPE R G B";
     int w = 0, h = 0, r = 0, g = 0, b = 0;
-    if (!readInt(f[1], 1, 100000, w) || !readInt(f[2], 1, 100000, h)) return "bad size";
+    if (!readInt(f[1], 1, kLargestPicture, w) || !readInt(f[2], 1, kLargestPicture, h))
+        return "bad size (each side 1.." + std::to_string(kLargestPicture) + ")";
     if (!isShape(f[3])) return "unknown shape \"" + f[3] + "\"";
     if (!readInt(f[4], 0, 255, r) || !readInt(f[5], 0, 255, g) || !readInt(f[6], 0, 255, b))
         return "bad colour";
@@ -146,6 +147,12 @@ std::optional<std::pair<int, int>> readPngSize(const std::string& path, const Pi
         h <= 0) {
         const char* why = stbi_failure_reason();
         if (error) error(path + ": not a readable PNG (" + (why ? why : "no size") + ")");
+        return std::nullopt;
+    }
+    if (w > kLargestPicture || h > kLargestPicture) {
+        if (error)
+            error(path + ": " + std::to_string(w) + " x " + std::to_string(h) + " pixels, larger than " +
+                  std::to_string(kLargestPicture) + " a side");
         return std::nullopt;
     }
     return std::make_pair(w, h);

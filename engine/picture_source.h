@@ -3,7 +3,8 @@
 //
 // Manifest format, one picture a line, '#' starts a comment:
 //     NAME WIDTH HEIGHT SHAPE R G B
-// SHAPE is one of rect, round, ellipse, frame, text; R G B are 0..255.
+// SHAPE is one of rect, round, ellipse, frame, text; R G B are 0..255; WIDTH and HEIGHT are
+// 1..kLargestPicture (so are a PNG's, else it is refused and the manifest's entry stands).
 #pragma once
 
 #include <functional>
@@ -15,6 +16,9 @@
 #include "engine/texture.h"
 
 namespace eng {
+
+// The largest side of a picture, in the manifest or in a PNG: no screen of the game needs more.
+constexpr int kLargestPicture = 4096;
 
 // Receives one message per problem found (a bad manifest line, a malformed PNG).
 using PictureErrorSink = std::function<void(const std::string& message)>;
