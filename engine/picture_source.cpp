@@ -1,5 +1,6 @@
 #include "engine/picture_source.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -131,6 +132,23 @@ std::map<std::string, PictureInfo> readPictureManifest(const std::string& path,
     return parsePictureManifest(text.str(), path, error);
 }
 
+std::optional<std::pair<int, int>> pngSizeOf(const unsigned char* bytes, std::size_t size, std::string* why) {
+    int w = 0, h = 0, comp = 0;
+    const int len = int(std::min<std::size_t>(size, 1 << 20));
+    if (len <= 0 || !stbi_info_from_memory(bytes, len, &w, &h, &comp) || w <= 0 || h <= 0) {
+        const char* reason = stbi_failure_reason();
+        if (why) *why = std::string("not a readable PNG (") + (reason ? reason : "no size") + ")";
+        return std::nullopt;
+    }
+    if (w > kLargestPicture || h > kLargestPicture) {
+        if (why)
+            *why = std::to_string(w) + " x " + std::to_string(h) + " pixels, larger than " +
+                   std::to_string(kLargestPicture) + " a side";
+        return std::nullopt;
+    }
+    return std::make_pair(w, h);
+}
+
 std::optional<std::pair<int, int>> readPngSize(const std::string& path, const PictureErrorSink& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -140,22 +158,11 @@ std::optional<std::pair<int, int>> readPngSize(const std::string& path, const Pi
     // The header is all stbi_info needs; a PNG's size sits in its first 33 bytes.
     std::vector<char> head(4096);
     in.read(head.data(), std::streamsize(head.size()));
-    int len = int(in.gcount());
-    int w = 0, h = 0, comp = 0;
-    if (len <= 0 ||
-        !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(head.data()), len, &w, &h, &comp) || w <= 0 ||
-        h <= 0) {
-        const char* why = stbi_failure_reason();
-        if (error) error(path + ": not a readable PNG (" + (why ? why : "no size") + ")");
-        return std::nullopt;
-    }
-    if (w > kLargestPicture || h > kLargestPicture) {
-        if (error)
-            error(path + ": " + std::to_string(w) + " x " + std::to_string(h) + " pixels, larger than " +
-                  std::to_string(kLargestPicture) + " a side");
-        return std::nullopt;
-    }
-    return std::make_pair(w, h);
+    std::string why;
+    auto size =
+        pngSizeOf(reinterpret_cast<const unsigned char*>(head.data()), std::size_t(in.gcount()), &why);
+    if (!size && error) error(path + ": " + why);
+    return size;
 }
 
 PictureResolver makePictureResolver(PictureErrorSink error) {

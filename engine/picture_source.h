@@ -7,6 +7,7 @@
 // 1..kLargestPicture (so are a PNG's, else it is refused and the manifest's entry stands).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -31,6 +32,9 @@ std::map<std::string, PictureInfo> parsePictureManifest(const std::string& text,
 std::map<std::string, PictureInfo> readPictureManifest(const std::string& path,
                                                        const PictureErrorSink& error);
 
+// Width and height from the first bytes of a PNG; nothing (and why) for bytes that are no PNG or a
+// PNG larger than kLargestPicture a side.
+std::optional<std::pair<int, int>> pngSizeOf(const unsigned char* bytes, std::size_t size, std::string* why);
 // Width and height from a PNG's header; a missing or malformed file gives one error naming it.
 std::optional<std::pair<int, int>> readPngSize(const std::string& path, const PictureErrorSink& error);
 

@@ -11,7 +11,6 @@ namespace {
 
 constexpr Vec2 kCharacterAt{377, 258};
 constexpr Vec2 kHairAt{228, 450};
-constexpr Vec2 kBeardAt{231, 261};
 constexpr Vec2 kCutLineAt{146, 459};
 constexpr Vec2 kArrowAt{395, 655};
 

@@ -295,4 +295,27 @@ TEST(SdlAudioMixer, IdsForEverySoundAndHarmlessStops) {
     eng::setResourceRoot(oldRoot);
 }
 
+// Each sound plays at its own volume from its start, also on the channels added when every one was
+// busy: the channel's volume is set before the sound goes to it.
+TEST(SdlAudioMixer, EverySoundPlaysAtItsOwnVolume) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string folder = ::testing::TempDir();
+    writeWav(folder + "/quiet.wav");
+    const std::string oldRoot = eng::resourceRoot();
+    eng::setResourceRoot(folder);
+    eng::SdlAudio audio;
+    for (int i = 0; i < 40; ++i) audio.play("quiet.wav", true, i % 2 == 0 ? 1.f : 0.f);
+    int loud = 0, silent = 0;
+    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch) {
+        if (!Mix_Playing(ch)) continue;
+        const int v = Mix_Volume(ch, -1);
+        loud += v == MIX_MAX_VOLUME;
+        silent += v == 0;
+    }
+    EXPECT_EQ(loud, 20);
+    EXPECT_EQ(silent, 20);
+    audio.end();
+    eng::setResourceRoot(oldRoot);
+}
+
 }  // namespace
