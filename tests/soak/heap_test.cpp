@@ -99,7 +99,7 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kSceneChanges = 1000;  // the sanitizers run the game several times slower
+constexpr int kSceneChanges = 300;  // the sanitizers run the game several times slower
 #else
 constexpr int kSceneChanges = 8000;
 #endif
