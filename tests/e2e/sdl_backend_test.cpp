@@ -298,11 +298,15 @@ TEST(SdlAudioMixer, IdsForEverySoundAndHarmlessStops) {
 // Each sound plays at its own volume from its start, also on the channels added when every one was
 // busy: the channel's volume is set before the sound goes to it.
 TEST(SdlAudioMixer, EverySoundPlaysAtItsOwnVolume) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string folder = ::testing::TempDir();
-    writeWav(folder + "/quiet.wav");
-    const std::string oldRoot = eng::resourceRoot();
-    eng::setResourceRoot(folder);
+    struct QuietRoot {  // the dummy driver, and a resource root holding quiet.wav for the test
+        std::string saved = eng::resourceRoot();
+        QuietRoot() {
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            writeWav(::testing::TempDir() + "/quiet.wav");
+            eng::setResourceRoot(::testing::TempDir());
+        }
+        ~QuietRoot() { eng::setResourceRoot(saved); }
+    } root;
     eng::SdlAudio audio;
     for (int i = 0; i < 40; ++i) audio.play("quiet.wav", true, i % 2 == 0 ? 1.f : 0.f);
     int loud = 0, silent = 0;
@@ -315,7 +319,6 @@ TEST(SdlAudioMixer, EverySoundPlaysAtItsOwnVolume) {
     EXPECT_EQ(loud, 20);
     EXPECT_EQ(silent, 20);
     audio.end();
-    eng::setResourceRoot(oldRoot);
 }
 
 }  // namespace

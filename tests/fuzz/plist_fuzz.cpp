@@ -1,5 +1,6 @@
-// Arbitrary bytes as an XML particle list: refused (for its limits or its form) or read, never a
-// crash, a leak, undefined behaviour or the plist library's recursion running off the stack.
+// Arbitrary bytes as a particle list, XML (plist_xml_fuzz) or binary (plist_binary_fuzz, the
+// "bplist00" form): refused (for its limits or its form) or read, never a crash, a leak, undefined
+// behaviour or the plist library's recursion running off the stack.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const char* bytes = reinterpret_cast<const char*>(data);
-    if (eng::isBinaryPlist(bytes, size)) return 0;  // the binary target's
+    if (eng::isBinaryPlist(bytes, size) != bool(SALON_FUZZ_BINARY_PLIST)) return 0;  // the other target's
     std::string why;
     auto s = eng::parseParticleSettings(bytes, size, &why);
     if (s) {
