@@ -21,7 +21,8 @@ class XmlScan {
 
     std::string run() {
         while ((at_ = s_.find('<', at_)) != std::string_view::npos) {
-            if (!step()) break;
+            // Refused rather than guessed at: what follows would be read by the library's rules.
+            if (!step()) return "not well-formed XML (a comment, tag or declaration never ends)";
             if (int(open_.size()) > maxDepth_) return tooDeep(maxDepth_);
         }
         return "";
@@ -30,7 +31,7 @@ class XmlScan {
   private:
     bool startsWith(std::string_view prefix) const { return s_.compare(at_, prefix.size(), prefix) == 0; }
 
-    // Moves past the next `end`; false when there is none (the library refuses such a file).
+    // Moves past the next `end`; false when there is none.
     bool skipPast(std::string_view end, std::size_t from) {
         std::size_t e = s_.find(end, from);
         if (e == std::string_view::npos) return false;

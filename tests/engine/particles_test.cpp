@@ -153,6 +153,8 @@ TEST(ParticleSettingsParse, ListsPastTheNestingAndSizeLimitsAreRefusedBeforeTheL
     const std::vector<std::tuple<const char*, std::string, const char*>> cases = {
         {"100,000 nested XML arrays", head + repeat("<array>", 100000), "nested deeper than 16 levels"},
         {"nesting behind comments", head + repeat("<array><!-- </array> -->", 20000), "nested deeper"},
+        {"nesting after a comment that never ends", head + "<!-- " + repeat("<array>", 100000),
+         "not well-formed XML"},
         {"200,000 nested XML arrays (3 MB)", head + repeat("<array>", 200000) + repeat("</array>", 200000),
          "larger than 1048576 bytes"},
         {"100,000 nested binary arrays", binaryPlist(chain), "nested deeper than 16 levels"},
