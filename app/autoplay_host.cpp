@@ -61,6 +61,10 @@ Outcome play(int character, const replay::RunOptions& options, const PlayOptions
     const double dt = 1.0 / options.fps;
     auto finish = [&](int status, std::string message) {
         host.trace().observer = nullptr;
+        if (!host.trace().close() && status != replay::kExitMalformed) {
+            status = replay::kExitMalformed;
+            message = host.writeFailure();
+        }
         out.status = status;
         out.message = std::move(message);
         out.seconds = host.now();
@@ -68,6 +72,7 @@ Outcome play(int character, const replay::RunOptions& options, const PlayOptions
         return out;
     };
     for (;;) {
+        if (host.writeFailed()) return finish(replay::kExitMalformed, host.writeFailure());
         if (host.gameEnded())
             return finish(replay::kExitExpectationFailed, "the game ended in " + watch.scene());
         const double now = host.now();
@@ -79,6 +84,7 @@ Outcome play(int character, const replay::RunOptions& options, const PlayOptions
             std::fprintf(stderr, "%.3f %c %.0f %.0f %s\n", now, "NDMU"[t.kind], t.at.x, t.at.y,
                          player.doing().c_str());
         host.advanceBy(dt);
+        if (host.writeFailed()) continue;  // reported at the top
         if (how.sceneLimit > 0 && watch.sceneChanges() >= how.sceneLimit)
             return finish(replay::kExitOk, std::to_string(watch.sceneChanges()) + " scene changes");
         switch (watch.verdict(host.now(), stage.inTransition())) {
@@ -101,6 +107,10 @@ Outcome play(int character, const replay::RunOptions& options, const PlayOptions
 
 int runAutoplay(int character, const replay::RunOptions& options) {
     const Outcome o = play(character, options);
+    if (o.status == replay::kExitMalformed) {  // the run could not be made or recorded, nothing stuck
+        if (!o.message.empty()) std::fprintf(stderr, "autoplay: %s\n", o.message.c_str());
+        return o.status;
+    }
     std::fprintf(stderr, "autoplay: %s%s (%.1f simulated seconds, %d scene changes)\n",
                  o.status == replay::kExitOk ? "" : "stuck: ", o.message.c_str(), o.seconds, o.sceneChanges);
     return o.status;

@@ -73,7 +73,7 @@ std::string ReplayHost::sceneName() const {
 }
 
 bool ReplayHost::ended() const {
-    return stage_->endRequested();
+    return stage_->endRequested() || writeFailed();
 }
 
 eng::Vec2 ReplayHost::toDesign(double x, double y) const {
@@ -123,7 +123,7 @@ void ReplayHost::shoot(const std::string& file) {
         canvas_ =
             std::make_unique<eng::OffscreenCanvas>(int(options_.screen.width), int(options_.screen.height));
     canvas_->render(*stage_);
-    canvas_->savePng(file);
+    if (!canvas_->savePng(file)) shotFailed_ = true;
 }
 
 void ReplayHost::shootSeconds() {
@@ -220,14 +220,20 @@ int ReplayHost::run(const Script& script, const std::string& scriptName) {
         std::filesystem::create_directories(options_.shotsDir, ec);
     }
     launch();
+    auto reportWriteFailure = [&] {
+        if (!trace_.error().empty()) std::fprintf(stderr, "salon: %s\n", trace_.error().c_str());
+        return kExitMalformed;
+    };
     for (const Command& c : script.commands) {
-        if (ended()) break;  // the game ended before the script did
+        if (ended()) break;  // the game (or the trace, or a screenshot) ended before the script did
         if (!execute(c)) {
+            if (writeFailed()) return reportWriteFailure();
             std::fprintf(stderr, "%s:%d: %s failed: %s\n", scriptName.c_str(), c.line, opName(c.op),
                          failure_.c_str());
             return kExitExpectationFailed;
         }
     }
+    if (!trace_.close() || writeFailed()) return reportWriteFailure();
     return kExitOk;
 }
 

@@ -65,6 +65,10 @@ class ReplayHost {
     void advanceBy(double seconds) { advance(seconds); }
     bool gameEnded() const { return ended(); }
     TraceWriter& trace() { return trace_; }
+    // A trace line or a screenshot could not be written: the run ends. The message to show, naming
+    // the file ("" for a screenshot, whose writer has said so already).
+    bool writeFailed() const { return trace_.failed() || shotFailed_; }
+    std::string writeFailure() const { return trace_.error(); }
     const RunOptions& options() const { return options_; }
 
     // Watchers for tests and tools: each step-state change of the running activity as it is noticed
@@ -104,6 +108,7 @@ class ReplayHost {
     double now_ = 0;
     long nextShotSecond_ = 1;
     std::string failure_;
+    bool shotFailed_ = false;
 };
 
 }  // namespace replay

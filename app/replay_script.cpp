@@ -49,6 +49,46 @@ std::vector<std::string_view> words(std::string_view line) {
     return out;
 }
 
+// A word as the messages show it: whole when short, else its start and its length.
+std::string quote(std::string_view w) {
+    constexpr std::size_t kShown = 24;
+    if (w.size() <= kShown) return "'" + std::string(w) + "'";
+    return "'" + std::string(w.substr(0, kShown)) + "...' (" + std::to_string(w.size()) + " characters)";
+}
+
+// The line without its comment: from a '#' that starts the line or follows a space or tab.
+std::string_view uncommented(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    return line;
+}
+
+// The longest simulated time a command can take.
+double longest(const Command& c) {
+    constexpr double kFrame = 1.0 / 60;
+    switch (c.op) {
+        case Op::Wait:
+            return c.seconds;
+        case Op::Down:
+        case Op::Move:
+        case Op::Up:
+        case Op::Back:
+            return kFrame;
+        case Op::Tap:
+            return 2 * kFrame;
+        case Op::Drag:
+            return kFrame + c.seconds;
+        case Op::Rub:
+            return double(c.count) * kFrame;
+        case Op::UntilScene:
+            return c.seconds + kFrame;
+        case Op::Shot:
+        case Op::ExpectScene:
+            return 0;
+    }
+    return 0;
+}
+
 bool toNumber(std::string_view w, double& out) {
     const char* end = w.data() + w.size();
     auto r = std::from_chars(w.data(), end, out);
@@ -95,8 +135,7 @@ std::string readArgs(const Spec& spec, const std::vector<std::string_view>& w, C
     if (spec.op == Op::Rub) coords[2] = &c.dx;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view a = w[i + 1];
-        // Built by appends: GCC 12 at -O3 falsely warns (-Wrestrict) on "'" + std::string.
-        std::string quoted = std::string("'").append(a).append("'");
+        const std::string quoted = quote(a);
         switch (args[i]) {
             case 'c':
                 if (!toNumber(a, *coords[nextCoord++]))
@@ -131,6 +170,7 @@ Script parseScript(std::string_view text) {
     Script script;
     int lineNo = 0;
     std::size_t pos = 0;
+    double total = 0;
     while (pos <= text.size()) {
         std::size_t nl = text.find('\n', pos);
         std::string_view line =
@@ -144,15 +184,18 @@ Script parseScript(std::string_view text) {
             return script;
         };
         if (!isText(line)) return fail("not text (control bytes or invalid UTF-8)");
-        if (std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-        auto w = words(line);
+        auto w = words(uncommented(line));
         if (w.empty()) continue;
         const Spec* spec = findSpec(w[0]);
-        if (!spec) return fail("unknown command '" + std::string(w[0]) + "'");
+        if (!spec) return fail("unknown command " + quote(w[0]));
         Command c;
         c.op = spec->op;
         c.line = lineNo;
         if (std::string why = readArgs(*spec, w, c); !why.empty()) return fail(why);
+        total += longest(c);
+        if (total > kMaxScriptSeconds)
+            return fail("the script runs past the " + std::to_string(int(kMaxScriptSeconds)) +
+                        " s of simulated time a script may take");
         script.commands.push_back(std::move(c));
     }
     return script;

@@ -1,5 +1,7 @@
-// Touch scripts for headless runs: one command a line, '#' starts a comment. Parsing checks every line
-// (known command, argument count, numbers finite, waits and counts in range) before anything runs.
+// Touch scripts for headless runs: one command a line. A '#' at the start of a line or after a space or
+// tab starts a comment; inside a word it is part of the word (shot a#1.png writes "a#1.png"). Parsing
+// checks every line (known command, argument count, numbers finite, waits and counts in range, and the
+// whole script within kMaxScriptSeconds of simulated time) before anything runs.
 #pragma once
 
 #include <string>
@@ -30,6 +32,9 @@ struct Script {
 
 // The largest count a drag or rub takes.
 constexpr long kMaxCount = 1000000;
+// The most simulated time a script may take, counting each line at its longest (an until-scene at its
+// limit, a frame for each event): a line that would run past it is refused.
+constexpr double kMaxScriptSeconds = 3600;
 
 Script parseScript(std::string_view text);
 // Reads and parses a file; a file that cannot be read, or that is not text, is an error too.

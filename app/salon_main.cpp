@@ -1,5 +1,7 @@
 // salon: the game in a window, or headless from a touch script (see --help).
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -22,6 +24,9 @@ namespace {
 constexpr int kExitNoResources = 3;
 
 int playInWindow(const salon::Options& o) {
+    // An empty SDL_VIDEODRIVER asks for no driver by name: SDL picks one as if it were unset, and so
+    // must the check for a display.
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && !*driver) unsetenv("SDL_VIDEODRIVER");
     if (!eng::SdlWindowPlatform::startVideo()) {
         std::fprintf(stderr, "salon: no display (%s); without one, run salon --headless --replay FILE\n",
                      eng::SdlWindowPlatform::error().c_str());
@@ -57,6 +62,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "salon: %s\n%s", o.error.c_str(), salon::usage());
         return replay::kExitMalformed;
     }
+    // A trace on a closed pipe is a failed write the run reports, not a silent end by signal.
+    std::signal(SIGPIPE, SIG_IGN);
     if (o.mode == salon::Options::Mode::Help) {
         std::fputs(salon::usage(), stdout);
         return 0;

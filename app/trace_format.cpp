@@ -1,8 +1,10 @@
 #include "app/trace_format.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace replay {
 
@@ -45,10 +47,27 @@ std::vector<std::string> stateEvents(const std::map<std::string, std::string>& l
 }
 
 TraceWriter::~TraceWriter() {
-    if (owned_ && out_) std::fclose(out_);
+    close();
+}
+
+void TraceWriter::fail() {
+    if (error_.empty())
+        error_ = "cannot write the trace " + path_ + " (" +
+                 (errno ? std::strerror(errno) : "the write failed") + ")";
+}
+
+bool TraceWriter::close() {
+    if (out_) {
+        if (std::fflush(out_) != 0) fail();
+        if (owned_ && std::fclose(out_) != 0) fail();
+        out_ = nullptr;
+        owned_ = false;
+    }
+    return !failed();
 }
 
 bool TraceWriter::open(const std::string& path) {
+    path_ = path == "-" ? "on standard output" : path;
     if (path.empty()) return true;
     if (path == "-") {
         out_ = stdout;
@@ -61,7 +80,7 @@ bool TraceWriter::open(const std::string& path) {
 
 void TraceWriter::write(double time, const std::string& event) {
     if (observer && !event.empty()) observer(time, event);
-    if (!out_ || event.empty()) return;
+    if (!out_ || event.empty() || failed()) return;
     if (holding_) {
         held_.emplace_back(std::llround(time * 1000), event);
         return;
@@ -70,8 +89,9 @@ void TraceWriter::write(double time, const std::string& event) {
 }
 
 void TraceWriter::emit(const std::string& time, const std::string& event) {
-    std::fprintf(out_, "%s %s\n", time.c_str(), event.c_str());
-    std::fflush(out_);
+    if (failed()) return;
+    errno = 0;
+    if (std::fprintf(out_, "%s %s\n", time.c_str(), event.c_str()) < 0 || std::fflush(out_) != 0) fail();
 }
 
 void TraceWriter::holdFrame() {

@@ -26,7 +26,9 @@ std::vector<std::string> stateEvents(const std::map<std::string, std::string>& l
 // Where trace lines go: a file, stdout ("-"), or nowhere (""). Each line is flushed as written, except
 // while a frame is held: within one frame the engine may run a later-due callback of one node before
 // an earlier one of another, so a held frame's lines are put in time order (ties keep their order)
-// when it is released. The trace then reads the same at any frame length.
+// when it is released. The trace then reads the same at any frame length. Every write, flush and the
+// close are checked: after the first that fails (a full disk, a closed pipe) nothing more is written,
+// and failed() tells the host, which ends the run.
 class TraceWriter {
   public:
     TraceWriter() = default;
@@ -37,6 +39,11 @@ class TraceWriter {
     void write(double time, const std::string& event);
     void holdFrame();
     void releaseFrame();
+    // Flushes and closes the file; false when that or any earlier write failed.
+    bool close();
+    bool failed() const { return !error_.empty(); }
+    // What went wrong, naming the trace: "" while all is well.
+    const std::string& error() const { return error_; }
     // Sees every event as it is written, also with no trace open (the autoplayer watches progress).
     std::function<void(double time, const std::string& event)> observer;
 
@@ -44,8 +51,10 @@ class TraceWriter {
     void emit(const std::string& time, const std::string& event);
     bool holding_ = false;
     std::vector<std::pair<long long, std::string>> held_;  // (milliseconds, event)
+    void fail();
     std::FILE* out_ = nullptr;
     bool owned_ = false;
+    std::string path_, error_;
 };
 
 }  // namespace replay

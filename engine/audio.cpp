@@ -9,25 +9,38 @@ int nextAudioId() {
 
 void RecordingAudio::record(Call c) {
     c.time = clock ? clock() : 0.0;
-    calls_.push_back(c);
+    calls_.push_back(std::move(c));
+    if (calls_.size() > kCallHistory) calls_.pop_front();
     if (onCall) onCall(calls_.back());
 }
 
 int RecordingAudio::play(const std::string& file, bool loop, float volume) {
     const int id = nextAudioId();
     sounds_[id] = {file, loop, volume, State::Playing};
+    if (!loop) {
+        oneShots_.push_back(id);
+        if (oneShots_.size() > kOneShotsAlive) {
+            sounds_.erase(oneShots_.front());
+            oneShots_.pop_front();
+        }
+    }
     record({0, "play", file, loop, volume, id});
     return id;
 }
 
 void RecordingAudio::stop(int id) {
     auto it = sounds_.find(id);
-    if (it != sounds_.end()) it->second.state = State::Stopped;
-    record({0, "stop", it != sounds_.end() ? it->second.file : "", false, 0, id});
+    std::string file;
+    if (it != sounds_.end()) {
+        file = std::move(it->second.file);
+        sounds_.erase(it);
+    }
+    record({0, "stop", std::move(file), false, 0, id});
 }
 
 void RecordingAudio::stopAll() {
-    for (auto& [id, s] : sounds_) s.state = State::Stopped;
+    sounds_.clear();
+    oneShots_.clear();
     record({0, "stopall", "", false, 0, 0});
 }
 
@@ -44,7 +57,8 @@ void RecordingAudio::resumeAll() {
 }
 
 void RecordingAudio::end() {
-    for (auto& [id, s] : sounds_) s.state = State::Stopped;
+    sounds_.clear();
+    oneShots_.clear();
     record({0, "end", "", false, 0, 0});
 }
 

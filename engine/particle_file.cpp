@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/plist_bounds.h"
 #include "engine/resource_path.h"
 
 namespace eng {
@@ -148,7 +149,10 @@ std::shared_ptr<const ParticleSettings> loadUncached(const std::string& file) {
     if (path.empty()) return fail("not found");
     std::ifstream in(path, std::ios::binary);
     if (!in) return fail("cannot be read");
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One byte past the limit is enough to refuse a file that is too large.
+    std::string bytes(PlistLimits{}.maxBytes + 1, '\0');
+    in.read(bytes.data(), std::streamsize(bytes.size()));
+    bytes.resize(std::size_t(in.gcount()));
     std::string why;
     auto settings = parseParticleSettings(bytes.data(), bytes.size(), &why);
     if (!settings) return fail(why);
@@ -163,14 +167,18 @@ double ParticleSettings::emissionRate() const {
 
 std::optional<ParticleSettings> parseParticleSettings(const char* data, std::size_t size,
                                                       std::string* error) {
-    auto fail = [&](const char* why) -> std::optional<ParticleSettings> {
+    auto fail = [&](const std::string& why) -> std::optional<ParticleSettings> {
         if (error) *error = why;
         return std::nullopt;
     };
     if (!data || size == 0) return fail("empty");
-    if (size > UINT32_MAX) return fail("too large");
+    const std::string beyond = checkPlistBounds(data, size);
+    if (!beyond.empty()) return fail(beyond);
     PlistHolder plist;
-    plist_from_memory(data, uint32_t(size), &plist.root);
+    if (isBinaryPlist(data, size))
+        plist_from_bin(data, uint32_t(size), &plist.root);
+    else
+        plist_from_xml(data, uint32_t(size), &plist.root);
     if (!plist.root) return fail("not a property list");
     if (plist_get_node_type(plist.root) != PLIST_DICT) return fail("not a dictionary");
     return readSettings(plist.root);

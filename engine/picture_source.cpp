@@ -1,5 +1,6 @@
 #include "engine/picture_source.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -53,7 +54,8 @@ std::string parseLine(const std::string& line, std::string& name, PictureInfo& i
     for (std::string tok; in >> tok;) f.push_back(tok);
     if (f.size() != 7 && f.size() != 8) return "expected NAME WIDTH HEIGHT SHAPE R G B [ALPHA]";
     int w = 0, h = 0, r = 0, g = 0, b = 0, a = 255;
-    if (!readInt(f[1], 1, 100000, w) || !readInt(f[2], 1, 100000, h)) return "bad size";
+    if (!readInt(f[1], 1, kLargestPicture, w) || !readInt(f[2], 1, kLargestPicture, h))
+        return "bad size (each side 1.." + std::to_string(kLargestPicture) + ")";
     if (!isShape(f[3])) return "unknown shape \"" + f[3] + "\"";
     if (!readInt(f[4], 0, 255, r) || !readInt(f[5], 0, 255, g) || !readInt(f[6], 0, 255, b) ||
         (f.size() == 8 && !readInt(f[7], 0, 255, a)))
@@ -133,6 +135,23 @@ std::map<std::string, PictureInfo> readPictureManifest(const std::string& path,
     return parsePictureManifest(text.str(), path, error);
 }
 
+std::optional<std::pair<int, int>> pngSizeOf(const unsigned char* bytes, std::size_t size, std::string* why) {
+    int w = 0, h = 0, comp = 0;
+    const int len = int(std::min<std::size_t>(size, 1 << 20));
+    if (len <= 0 || !stbi_info_from_memory(bytes, len, &w, &h, &comp) || w <= 0 || h <= 0) {
+        const char* reason = stbi_failure_reason();
+        if (why) *why = std::string("not a readable PNG (") + (reason ? reason : "no size") + ")";
+        return std::nullopt;
+    }
+    if (w > kLargestPicture || h > kLargestPicture) {
+        if (why)
+            *why = std::to_string(w) + " x " + std::to_string(h) + " pixels, larger than " +
+                   std::to_string(kLargestPicture) + " a side";
+        return std::nullopt;
+    }
+    return std::make_pair(w, h);
+}
+
 std::optional<std::pair<int, int>> readPngSize(const std::string& path, const PictureErrorSink& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -142,16 +161,11 @@ std::optional<std::pair<int, int>> readPngSize(const std::string& path, const Pi
     // The header is all stbi_info needs; a PNG's size sits in its first 33 bytes.
     std::vector<char> head(4096);
     in.read(head.data(), std::streamsize(head.size()));
-    int len = int(in.gcount());
-    int w = 0, h = 0, comp = 0;
-    if (len <= 0 ||
-        !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(head.data()), len, &w, &h, &comp) || w <= 0 ||
-        h <= 0) {
-        const char* why = stbi_failure_reason();
-        if (error) error(path + ": not a readable PNG (" + (why ? why : "no size") + ")");
-        return std::nullopt;
-    }
-    return std::make_pair(w, h);
+    std::string why;
+    auto size =
+        pngSizeOf(reinterpret_cast<const unsigned char*>(head.data()), std::size_t(in.gcount()), &why);
+    if (!size && error) error(path + ": " + why);
+    return size;
 }
 
 PictureResolver makePictureResolver(PictureErrorSink error) {

@@ -4,9 +4,11 @@
 // Manifest format, one picture a line, '#' starts a comment:
 //     NAME WIDTH HEIGHT SHAPE R G B [ALPHA]
 // SHAPE is one of kPlaceholderShapes (engine/texture.h); R G B and ALPHA are 0..255, ALPHA (the
-// fill's opacity) 255 when left out.
+// fill's opacity) 255 when left out; WIDTH and HEIGHT are 1..kLargestPicture (so are a PNG's, else it
+// is refused and the manifest's entry stands).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -16,6 +18,9 @@
 #include "engine/texture.h"
 
 namespace eng {
+
+// The largest side of a picture, in the manifest or in a PNG: no screen of the game needs more.
+constexpr int kLargestPicture = 4096;
 
 // Receives one message per problem found (a bad manifest line, a malformed PNG).
 using PictureErrorSink = std::function<void(const std::string& message)>;
@@ -28,6 +33,9 @@ std::map<std::string, PictureInfo> parsePictureManifest(const std::string& text,
 std::map<std::string, PictureInfo> readPictureManifest(const std::string& path,
                                                        const PictureErrorSink& error);
 
+// Width and height from the first bytes of a PNG; nothing (and why) for bytes that are no PNG or a
+// PNG larger than kLargestPicture a side.
+std::optional<std::pair<int, int>> pngSizeOf(const unsigned char* bytes, std::size_t size, std::string* why);
 // Width and height from a PNG's header; a missing or malformed file gives one error naming it.
 std::optional<std::pair<int, int>> readPngSize(const std::string& path, const PictureErrorSink& error);
 

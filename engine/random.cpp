@@ -9,6 +9,11 @@ void Random::seed(std::uint32_t s) {
     engine_.seed(s);
 }
 
+void Random::note(Draw d) {
+    log_.push_back(std::move(d));
+    if (log_.size() > kLogLength) log_.pop_front();
+}
+
 void Random::script(std::vector<double> values) {
     for (double v : values) scripted_.push_back(v);
 }
@@ -31,7 +36,7 @@ int Random::intInRange(int a, int b) {
         }
         value = int(std::int64_t(a) + std::int64_t(x));
     }
-    log_.push_back({"int", double(a), double(b), double(value)});
+    note({"int", double(a), double(b), double(value)});
     return value;
 }
 
@@ -45,7 +50,7 @@ double Random::real01() {
         const std::uint64_t hi = engine_() >> 5, lo = engine_() >> 6;
         value = double(hi * 67108864ull + lo) / 9007199254740992.0;
     }
-    log_.push_back({"real", 0, 1, value});
+    note({"real", 0, 1, value});
     return value;
 }
 

@@ -2,6 +2,7 @@
 // seed gives the same draws on every platform. Engine-internal randomness (particles) never uses it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <random>
@@ -11,7 +12,7 @@
 namespace eng {
 
 class Random {
-public:
+  public:
     struct Draw {
         std::string kind;  // "int" or "real"
         double lo = 0, hi = 0, value = 0;
@@ -24,15 +25,18 @@ public:
     double real01();
 
     // Test support: values handed out before the stream is consulted (clamped into the asked range),
-    // and the log of every draw in call order.
+    // and the log of the latest kLogLength draws in call order (bounded, as a game draws for as long
+    // as it runs).
+    static constexpr std::size_t kLogLength = 1000;
     void script(std::vector<double> values);
-    const std::vector<Draw>& log() const { return log_; }
+    const std::deque<Draw>& log() const { return log_; }
     void clearLog() { log_.clear(); }
 
-private:
+  private:
     std::mt19937 engine_{1};
     std::deque<double> scripted_;
-    std::vector<Draw> log_;
+    void note(Draw d);
+    std::deque<Draw> log_;
 };
 
 }  // namespace eng

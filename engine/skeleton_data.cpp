@@ -278,6 +278,10 @@ void readAnimations(const json& root, float scale, SkeletonData& d) {
     }
 }
 
+std::string tooLarge() {
+    return "larger than " + std::to_string(kMaxSkeletonFileBytes) + " bytes";
+}
+
 }  // namespace
 
 std::optional<SkeletonData> parseSkeletonJson(const char* data, std::size_t size, float scale,
@@ -287,6 +291,7 @@ std::optional<SkeletonData> parseSkeletonJson(const char* data, std::size_t size
         return std::nullopt;
     };
     if (!data || size == 0) return fail("empty");
+    if (size > kMaxSkeletonFileBytes) return fail(tooLarge());
     if (!std::isfinite(scale)) scale = 1;
     json root = json::parse(data, data + size, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) return fail("not valid JSON");
@@ -371,6 +376,7 @@ std::optional<Atlas> parseAtlas(const char* data, std::size_t size, std::string*
         return std::nullopt;
     };
     if (!data || size == 0) return fail("empty");
+    if (size > kMaxSkeletonFileBytes) return fail(tooLarge());
     Atlas atlas;
     std::stringstream in(std::string(data, size));
     std::string raw;
@@ -440,7 +446,10 @@ bool readFile(const std::string& name, std::string& bytes, std::string& why) {
         why = "cannot be read";
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One byte past the limit is enough for the parser to refuse the file.
+    bytes.assign(kMaxSkeletonFileBytes + 1, '\0');
+    in.read(bytes.data(), std::streamsize(bytes.size()));
+    bytes.resize(std::size_t(in.gcount()));
     return true;
 }
 

@@ -115,8 +115,12 @@ struct SkeletonData {
     const RegionAttachment* attachment(int slot, const std::string& name) const;
 };
 
-// Parsers over buffers; on failure they return nothing and say why in `error`. `scale` multiplies
-// every length of the skeleton (positions, sizes, translations).
+// The largest skeleton JSON or atlas read: a few times the largest the game has.
+constexpr std::size_t kMaxSkeletonFileBytes = 4 << 20;
+
+// Parsers over buffers; on failure they return nothing and say why in `error` (a buffer past
+// kMaxSkeletonFileBytes is refused unread). `scale` multiplies every length of the skeleton
+// (positions, sizes, translations).
 std::optional<SkeletonData> parseSkeletonJson(const char* data, std::size_t size, float scale = 1,
                                               std::string* error = nullptr);
 std::optional<Atlas> parseAtlas(const char* data, std::size_t size, std::string* error = nullptr);

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 jobs=${JOBS:-$(nproc)}
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j"$jobs" --target fuzz_targets
+# The whole tree builds under clang with the fuzz flags; the targets are then run one by one.
+cmake --build --preset fuzz -j"$jobs"
 list=build/fuzz/fuzz_targets.txt
 [ -s "$list" ] || { echo "no fuzz targets in $list"; exit 1; }
 count=0

@@ -2,12 +2,57 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "engine/stage.h"
 
 namespace eng {
+
+namespace {
+
+// The PNG is made in memory and then written with every write and the close checked: the image
+// library's own file writer can report success for a file the system never stored (a full disk).
+std::size_t appendBytes(SDL_RWops* rw, const void* data, std::size_t size, std::size_t count) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size * count);
+    return count;
+}
+
+bool encodePng(SDL_Surface* surface, std::vector<std::uint8_t>& png) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &png;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    rw->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+    rw->write = appendBytes;
+    rw->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return IMG_SavePNG_RW(surface, rw, 1) == 0 && !png.empty();
+}
+
+// "" when the whole file was written, else why not.
+std::string writeFile(const std::string& file, const std::vector<std::uint8_t>& bytes) {
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f) return std::strerror(errno);
+    errno = 0;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fflush(f) == 0 && ok;
+    const int err = errno;
+    ok = std::fclose(f) == 0 && ok;
+    if (ok) return "";
+    return err ? std::strerror(err) : errno ? std::strerror(errno) : "the write failed";
+}
+
+}  // namespace
 
 OffscreenCanvas::OffscreenCanvas(int width, int height) {
     if (width <= 0 || height <= 0) return;
@@ -32,11 +77,15 @@ void OffscreenCanvas::render(Stage& stage) {
 }
 
 bool OffscreenCanvas::savePng(const std::string& file) const {
-    if (!surface_ || IMG_SavePNG(surface_, file.c_str()) != 0) {
-        std::fprintf(stderr, "error: cannot write the screenshot %s (%s)\n", file.c_str(), SDL_GetError());
-        return false;
-    }
-    return true;
+    std::vector<std::uint8_t> png;
+    std::string why;
+    if (!surface_ || !encodePng(surface_, png))
+        why = SDL_GetError();
+    else
+        why = writeFile(file, png);
+    if (why.empty()) return true;
+    std::fprintf(stderr, "error: cannot write the screenshot %s (%s)\n", file.c_str(), why.c_str());
+    return false;
 }
 
 Color4B OffscreenCanvas::pixel(int x, int y) const {

@@ -69,15 +69,18 @@ int SdlAudio::play(const std::string& file, bool loop, float volume) {
     if (!ensureOpen()) return id;
     Mix_Chunk* c = chunk(file);
     if (!c) return id;
-    int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    int ch = Mix_GroupAvailable(-1);
     if (ch < 0) {
         // Every channel busy: make room rather than drop the sound.
         Mix_AllocateChannels(int(owner_.size()) * 2);
         owner_.resize(owner_.size() * 2, 0);
-        ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+        ch = Mix_GroupAvailable(-1);
     }
     if (ch < 0 || ch >= int(owner_.size())) return id;
+    // The volume before the sound starts: a channel plays at the volume its last sound had until
+    // told otherwise, and the mixer may already be filling its next buffer.
     Mix_Volume(ch, mixVolume(volume));
+    if (Mix_PlayChannel(ch, c, loop ? -1 : 0) != ch) return id;
     owner_[ch] = id;
     return id;
 }

@@ -21,6 +21,27 @@ struct SdlPicture {
 
 namespace {
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+// A piece's doubled pixel area times its texture's side, kept well under the filler's 2^31.
+constexpr double kSafeLoad = 2.5e8;
+constexpr int kMaxPieces = 64;
+
+// The point of the quad at (s, t): position, texture point and colour mixed from the corners.
+SDL_Vertex mixed(const SDL_Vertex* v, double s, double t) {
+    auto mix = [&](float a, float b, float c, float d) {
+        return float((1 - s) * (1 - t) * a + s * (1 - t) * b + s * t * c + (1 - s) * t * d);
+    };
+    auto mixByte = [&](Uint8 a, Uint8 b, Uint8 c, Uint8 d) { return Uint8(std::lround(mix(a, b, c, d))); };
+    SDL_Vertex out;
+    out.position = {mix(v[0].position.x, v[1].position.x, v[2].position.x, v[3].position.x),
+                    mix(v[0].position.y, v[1].position.y, v[2].position.y, v[3].position.y)};
+    out.tex_coord = {mix(v[0].tex_coord.x, v[1].tex_coord.x, v[2].tex_coord.x, v[3].tex_coord.x),
+                     mix(v[0].tex_coord.y, v[1].tex_coord.y, v[2].tex_coord.y, v[3].tex_coord.y)};
+    out.color = {mixByte(v[0].color.r, v[1].color.r, v[2].color.r, v[3].color.r),
+                 mixByte(v[0].color.g, v[1].color.g, v[2].color.g, v[3].color.g),
+                 mixByte(v[0].color.b, v[1].color.b, v[2].color.b, v[3].color.b),
+                 mixByte(v[0].color.a, v[1].color.a, v[2].color.a, v[3].color.a)};
+    return out;
+}
 
 Rect intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
@@ -124,15 +145,14 @@ void SdlRenderer::drawQuad(const Texture& texture, const Quad& quad) {
     if (!visible(v)) return;
     SDL_Texture* tex = textureFor(texture);
     if (!tex) return;
-    int pieces = software_ ? piecesFor(v, tex) : 1;
-    bool ok = pieces == 1 ? SDL_RenderGeometry(target_, tex, v, 4, kQuadIndices, 6) == 0
-                          : drawPieces(v, tex, pieces);
+    bool ok = software_ ? drawSoftware(v, tex) : SDL_RenderGeometry(target_, tex, v, 4, kQuadIndices, 6) == 0;
     if (ok) ++quadsDrawn_;
 }
 
 // SDL's software triangle filler overflows on a triangle whose doubled pixel area times the texture's
 // side passes 2^31 (a full-screen picture at phone resolution does): such quads are drawn as a grid
 // of smaller ones. The pieces are exact, since position, texture point and colour are affine here.
+// The answer is the grid's side, above kMaxPieces when even that grid would not be safe.
 int SdlRenderer::piecesFor(const SDL_Vertex* v, SDL_Texture* tex) const {
     int w = 0, h = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
@@ -142,35 +162,50 @@ int SdlRenderer::piecesFor(const SDL_Vertex* v, SDL_Texture* tex) const {
         return std::abs(ux * wy - uy * wx);
     };
     double load = std::max(cross(0, 1, 2), cross(0, 2, 3)) * std::max(w, h);
-    constexpr double kSafeLoad = 2.5e8;
-    if (load <= kSafeLoad) return 1;
-    return int(std::min(64.0, std::ceil(std::sqrt(load / kSafeLoad))));
+    if (!(load <= kSafeLoad * kMaxPieces * kMaxPieces)) return kMaxPieces + 1;  // NaN too
+    return std::max(1, int(std::ceil(std::sqrt(load / kSafeLoad))));
 }
 
-bool SdlRenderer::drawPieces(const SDL_Vertex* v, SDL_Texture* tex, int n) {
-    // Corner i of the quad sits at (s, t) = (0,0), (1,0), (1,1), (0,1).
-    auto at = [&](double s, double t) {
-        SDL_Vertex out;
-        auto mix = [&](float a, float b, float c, float d) {
-            return float((1 - s) * (1 - t) * a + s * (1 - t) * b + s * t * c + (1 - s) * t * d);
-        };
-        auto mixByte = [&](Uint8 a, Uint8 b, Uint8 c, Uint8 d) {
-            return Uint8(std::lround(mix(a, b, c, d)));
-        };
-        out.position = {mix(v[0].position.x, v[1].position.x, v[2].position.x, v[3].position.x),
-                        mix(v[0].position.y, v[1].position.y, v[2].position.y, v[3].position.y)};
-        out.tex_coord = {mix(v[0].tex_coord.x, v[1].tex_coord.x, v[2].tex_coord.x, v[3].tex_coord.x),
-                         mix(v[0].tex_coord.y, v[1].tex_coord.y, v[2].tex_coord.y, v[3].tex_coord.y)};
-        out.color = {mixByte(v[0].color.r, v[1].color.r, v[2].color.r, v[3].color.r),
-                     mixByte(v[0].color.g, v[1].color.g, v[2].color.g, v[3].color.g),
-                     mixByte(v[0].color.b, v[1].color.b, v[2].color.b, v[3].color.b),
-                     mixByte(v[0].color.a, v[1].color.a, v[2].color.a, v[3].color.a)};
-        return out;
-    };
+bool SdlRenderer::drawSoftware(const SDL_Vertex* v, SDL_Texture* tex) {
+    const int n = piecesFor(v, tex);
+    if (n == 1) return SDL_RenderGeometry(target_, tex, v, 4, kQuadIndices, 6) == 0;
+    if (n <= kMaxPieces) return drawPieces(v, tex, Window{}, n);
+    // Far larger than the output (a picture scaled up many times): only its part over the output is
+    // drawn; a part that still cannot be drawn safely is left out rather than overflow the filler.
+    const Window part = overOutput(v);
+    SDL_Vertex corners[4];
+    const double s[4] = {part.s0, part.s1, part.s1, part.s0}, t[4] = {part.t0, part.t0, part.t1, part.t1};
+    for (int i = 0; i < 4; ++i) corners[i] = mixed(v, s[i], t[i]);
+    const int m = piecesFor(corners, tex);
+    return m <= kMaxPieces && drawPieces(v, tex, part, m);
+}
+
+// The part of the quad over the output (and a pixel or two round it), from the inverse of the affine
+// map from (s, t) to pixels.
+SdlRenderer::Window SdlRenderer::overOutput(const SDL_Vertex* v) const {
+    const double ox = v[0].position.x, oy = v[0].position.y;
+    const double ax = v[1].position.x - ox, ay = v[1].position.y - oy;
+    const double bx = v[3].position.x - ox, by = v[3].position.y - oy;
+    const double det = ax * by - ay * bx;
+    if (!(std::abs(det) > 1e-9)) return {};
+    Window w{1, 1, 0, 0};
+    const double margin = 2;
+    for (double px : {-margin, outW_ + margin})
+        for (double py : {-margin, outH_ + margin}) {
+            const double dx = px - ox, dy = py - oy;
+            const double s = (dx * by - dy * bx) / det, t = (ax * dy - ay * dx) / det;
+            w = {std::min(w.s0, s), std::min(w.t0, t), std::max(w.s1, s), std::max(w.t1, t)};
+        }
+    return {std::clamp(w.s0, 0.0, 1.0), std::clamp(w.t0, 0.0, 1.0), std::clamp(w.s1, 0.0, 1.0),
+            std::clamp(w.t1, 0.0, 1.0)};
+}
+
+bool SdlRenderer::drawPieces(const SDL_Vertex* v, SDL_Texture* tex, const Window& w, int n) {
     std::vector<SDL_Vertex> grid;
     grid.reserve(std::size_t((n + 1) * (n + 1)));
     for (int j = 0; j <= n; ++j)
-        for (int i = 0; i <= n; ++i) grid.push_back(at(double(i) / n, double(j) / n));
+        for (int i = 0; i <= n; ++i)
+            grid.push_back(mixed(v, w.s0 + (w.s1 - w.s0) * i / n, w.t0 + (w.t1 - w.t0) * j / n));
     std::vector<int> indices;
     indices.reserve(std::size_t(n * n * 6));
     for (int j = 0; j < n; ++j)

@@ -40,8 +40,14 @@ class SdlRenderer : public Renderer {
     SDL_Texture* textureFor(const Texture& texture);
     void applyClip();
     bool visible(const SDL_Vertex* v) const;
+    // A part of a quad in its own coordinates: corner i at (s, t) = (0,0), (1,0), (1,1), (0,1).
+    struct Window {
+        double s0 = 0, t0 = 0, s1 = 1, t1 = 1;
+    };
     int piecesFor(const SDL_Vertex* v, SDL_Texture* tex) const;
-    bool drawPieces(const SDL_Vertex* v, SDL_Texture* tex, int n);
+    bool drawSoftware(const SDL_Vertex* v, SDL_Texture* tex);
+    Window overOutput(const SDL_Vertex* v) const;
+    bool drawPieces(const SDL_Vertex* v, SDL_Texture* tex, const Window& w, int n);
 
     SDL_Renderer* target_;
     bool software_ = true;

@@ -21,5 +21,5 @@ set_tests_properties(autoplay.unknown_character PROPERTIES PASS_REGULAR_EXPRESSI
 add_test(NAME autoplay.needs_headless COMMAND salon --autoplay boy)
 set_tests_properties(autoplay.needs_headless PROPERTIES PASS_REGULAR_EXPRESSION "add --headless")
 
-# The soak test (sanitizer builds only) lives in tests/soak.
+# The soak tests (the long one in sanitizer builds only, the live-heap one in all) live in tests/soak.
 add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/../soak ${CMAKE_BINARY_DIR}/tests/soak)

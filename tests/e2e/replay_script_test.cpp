@@ -81,6 +81,15 @@ TEST(ReplayScript, RefusesBadLinesNamingThem) {
         {"# ok\n\nwait 1\x00\n"sv, 3, "not text"},
         {"wait 1\n\xff\xfe\n"sv, 2, "not text"},
         {"wait 1 \xc3\n"sv, 1, "not text"},  // a cut-off UTF-8 sequence
+        // Every duration is bounded by the script's whole simulated time.
+        {"wait 1e300\n"sv, 1, "runs past the 3600 s"},
+        {"until-scene MainScreen 1e300\n"sv, 1, "runs past the 3600 s"},
+        {"drag 1 2 3 4 1e300 5\n"sv, 1, "runs past the 3600 s"},
+        {"wait 3000\nrub 1 2 3 1000000\n"sv, 2, "runs past the 3600 s"},
+        {"wait 1800\nuntil-scene X 1800\n"sv, 2, "runs past the 3600 s"},
+        // A '#' inside a word is no comment.
+        {"tap 3 4#5\n"sv, 1, "'4#5' is not a finite number"},
+        {"back#\n"sv, 1, "unknown command 'back#'"},
     };
     for (const Case& c : cases) {
         replay::Script s = replay::parseScript(c.text);
@@ -89,6 +98,25 @@ TEST(ReplayScript, RefusesBadLinesNamingThem) {
         EXPECT_NE(s.error.find(c.says), std::string::npos) << c.text << " -> " << s.error;
         EXPECT_TRUE(s.commands.empty());
     }
+}
+
+TEST(ReplayScript, ACommentStartsALineOrFollowsABlank) {
+    replay::Script s = replay::parseScript("shot out/a#1.png # the first\nwait 1\t# tab\n#only\n");
+    ASSERT_TRUE(s.ok()) << s.error;
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[0].text, "out/a#1.png");
+    EXPECT_EQ(s.commands[1].seconds, 1);
+}
+
+TEST(ReplayScript, AHugeWordIsShownByItsStartAndLength) {
+    const std::string digits(100000, '7');
+    for (const std::string& text : {"wait " + digits + "x\n", "tap 1 " + digits + "x\n", digits + "x\n"}) {
+        replay::Script s = replay::parseScript(text);
+        EXPECT_FALSE(s.ok());
+        EXPECT_LT(s.error.size(), 120u) << s.error.substr(0, 200);
+        EXPECT_NE(s.error.find("(100001 characters)"), std::string::npos) << s.error.substr(0, 200);
+    }
+    EXPECT_TRUE(replay::parseScript("wait 3599\ntap 1 2\n").ok());  // just within the limit
 }
 
 TEST(ReplayScript, TextAndFiles) {

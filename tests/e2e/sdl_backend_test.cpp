@@ -235,6 +235,29 @@ TEST(SdlRendering, HugeQuadsOnTheSoftwareRenderer) {
     canvas.renderer()->end();
     EXPECT_TRUE(same(canvas.pixel(540, 960), kBlue));
     EXPECT_TRUE(same(canvas.pixel(100, 1800), kBlue));
+
+    // The largest picture (a plain PNG, so no label) scaled up 150 times, square and turned: even a
+    // 64 x 64 grid of the whole would overflow the filler, so the part over the output is what gets
+    // split and drawn.
+    const std::string file = ::testing::TempDir() + "sdl_test_largest.png";
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4096, 4096, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, kBlue.r, kBlue.g, kBlue.b, 255));
+    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+    SDL_FreeSurface(s);
+    auto big = placeholder("Largest.png", 4096, 4096, "rect", kBlack);
+    big->fromFile = true;
+    big->path = file;
+    for (float degrees : {0.f, 30.f}) {
+        canvas.renderer()->begin({768, 1024});
+        const eng::Affine m = eng::Affine::translate(384, 512) * eng::Affine::rotateClockwise(degrees) *
+                              eng::Affine::scale(90, 90) * eng::Affine::translate(-2048, -2048);
+        canvas.renderer()->drawQuad(*big, quad(m, 4096, 4096));
+        canvas.renderer()->end();
+        EXPECT_EQ(canvas.renderer()->quadsDrawn(), 1u) << degrees;
+        for (auto [x, y] : {std::pair{540, 960}, {0, 0}, {1079, 1919}, {1079, 0}, {0, 1919}})
+            EXPECT_TRUE(same(canvas.pixel(x, y), kBlue)) << degrees << " at " << x << ", " << y;
+    }
 }
 
 TEST(WindowMapping, StretchesEachAxisAndFlipsY) {
@@ -301,6 +324,32 @@ TEST(SdlAudioMixer, IdsForEverySoundAndHarmlessStops) {
     audio.end();
     EXPECT_GT(audio.play("quiet.wav", false, 1), later);  // plays again after an end
     eng::setResourceRoot(oldRoot);
+}
+
+// Each sound plays at its own volume from its start, also on the channels added when every one was
+// busy: the channel's volume is set before the sound goes to it.
+TEST(SdlAudioMixer, EverySoundPlaysAtItsOwnVolume) {
+    struct QuietRoot {  // the dummy driver, and a resource root holding quiet.wav for the test
+        std::string saved = eng::resourceRoot();
+        QuietRoot() {
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            writeWav(::testing::TempDir() + "/quiet.wav");
+            eng::setResourceRoot(::testing::TempDir());
+        }
+        ~QuietRoot() { eng::setResourceRoot(saved); }
+    } root;
+    eng::SdlAudio audio;
+    for (int i = 0; i < 40; ++i) audio.play("quiet.wav", true, i % 2 == 0 ? 1.f : 0.f);
+    int loud = 0, silent = 0;
+    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch) {
+        if (!Mix_Playing(ch)) continue;
+        const int v = Mix_Volume(ch, -1);
+        loud += v == MIX_MAX_VOLUME;
+        silent += v == 0;
+    }
+    EXPECT_EQ(loud, 20);
+    EXPECT_EQ(silent, 20);
+    audio.end();
 }
 
 }  // namespace

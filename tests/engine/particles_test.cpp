@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/particle_file.h"
@@ -104,9 +107,77 @@ TEST(ParticleSettingsParse, RefusesWhatIsNotADictionaryOfSettings) {
     }
 }
 
+// A binary property list of the given objects (4-byte offsets and references), the first the root.
+std::string binaryPlist(const std::vector<std::string>& objects) {
+    auto be32 = [](std::uint64_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    std::string out = "bplist00", table;
+    for (const std::string& o : objects) {
+        table += be32(out.size());
+        out += o;
+    }
+    const std::uint64_t tableAt = out.size();
+    out += table;
+    out += std::string(6, '\0') + char(4) + char(4);
+    auto be64 = [&](std::uint64_t v) { return be32(v >> 32) + be32(v & 0xffffffff); };
+    return out + be64(objects.size()) + be64(0) + be64(tableAt);
+}
+
+// An array object holding the given references.
+std::string binaryArray(const std::vector<std::uint32_t>& refs) {
+    std::string o(1, char(0xA0 | std::min<std::size_t>(refs.size(), 15)));
+    if (refs.size() >= 15)
+        o += std::string{char(0x12), char(refs.size() >> 24), char(refs.size() >> 16), char(refs.size() >> 8),
+                         char(refs.size())};
+    for (std::uint32_t r : refs) o += std::string{char(r >> 24), char(r >> 16), char(r >> 8), char(r)};
+    return o;
+}
+
+std::string repeat(const std::string& s, std::size_t n) {
+    std::string out;
+    out.reserve(s.size() * n);
+    for (std::size_t i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+// The plist library recurses once a level and copies shared binary objects once per reference: such
+// lists are refused by their limits before it sees them, never a crash or an endless copy.
+TEST(ParticleSettingsParse, ListsPastTheNestingAndSizeLimitsAreRefusedBeforeTheLibrarySeesThem) {
+    const std::string head = R"(<?xml version="1.0"?><plist version="1.0">)";
+    std::vector<std::string> chain, fan, loop = {binaryArray({0})};
+    for (std::uint32_t i = 0; i < 100000; ++i) chain.push_back(binaryArray({i + 1}));
+    chain.push_back(std::string(1, char(0x10)) + char(1));  // an integer at the bottom
+    for (std::uint32_t i = 0; i < 6; ++i) fan.push_back(binaryArray(std::vector<std::uint32_t>(10, i + 1)));
+    fan.push_back(std::string(1, char(0x09)));  // true
+    const std::vector<std::tuple<const char*, std::string, const char*>> cases = {
+        {"100,000 nested XML arrays", head + repeat("<array>", 100000), "nested deeper than 16 levels"},
+        {"nesting behind comments", head + repeat("<array><!-- </array> -->", 20000), "nested deeper"},
+        {"nesting after a comment that never ends", head + "<!-- " + repeat("<array>", 100000),
+         "not well-formed XML"},
+        {"200,000 nested XML arrays (3 MB)", head + repeat("<array>", 200000) + repeat("</array>", 200000),
+         "larger than 1048576 bytes"},
+        {"100,000 nested binary arrays", binaryPlist(chain), "nested deeper than 16 levels"},
+        {"a binary array holding itself", binaryPlist(loop), "nested deeper than 16 levels"},
+        {"a million nodes shared in 7 objects", binaryPlist(fan), "more than 10000 objects"},
+        {"a reference past the objects", binaryPlist({binaryArray({7})}), "not a well-formed binary"},
+    };
+    for (const auto& [label, bytes, want] : cases) {
+        std::string why;
+        EXPECT_FALSE(eng::parseParticleSettings(bytes.data(), bytes.size(), &why)) << label;
+        EXPECT_NE(why.find(want), std::string::npos) << label << ": " << why;
+    }
+    // Within the limits, both forms read.
+    const std::string shallow = head + "<dict><key>maxParticles</key><integer>7</integer><key>x</key>" +
+                                repeat("<array>", 13) + repeat("</array>", 13) + "</dict></plist>";
+    auto s = eng::parseParticleSettings(shallow.data(), shallow.size());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->maxParticles, 7);
+}
+
 TEST_F(ParticleFiles, ABadFileGivesOneErrorNamingItAndAnEffectThatEmitsNothing) {
     for (const char* file : {"fx_missing.plist", "fx_truncated.plist", "fx_garbage.plist", "fx_array.plist",
-                             "../fixtures/fx_spray.plist"}) {
+                             "../fixtures/fx_spray.plist", "fx_deep.plist", "fx_deep_binary.plist"}) {
         testing::internal::CaptureStderr();
         auto first = ParticleEffect::create(file);
         auto second = ParticleEffect::create(file);
@@ -119,6 +190,16 @@ TEST_F(ParticleFiles, ABadFileGivesOneErrorNamingItAndAnEffectThatEmitsNothing) 
         run(*first, 1);
         EXPECT_EQ(first->particleCount(), 0u) << file;
     }
+}
+
+TEST_F(ParticleFiles, ABinaryFileReadsAsItsXmlForm) {
+    auto xml = eng::loadParticleSettings("fx_spray.plist");
+    auto binary = eng::loadParticleSettings("fx_binary.plist");
+    ASSERT_TRUE(xml && binary);
+    EXPECT_EQ(binary->maxParticles, xml->maxParticles);
+    EXPECT_DOUBLE_EQ(binary->lifespan, xml->lifespan);
+    EXPECT_DOUBLE_EQ(binary->speed, xml->speed);
+    EXPECT_EQ(binary->textureFileName, xml->textureFileName);
 }
 
 TEST_F(ParticleFiles, AFileIsParsedOnceAndItsPositionTypeComesWithIt) {

@@ -85,6 +85,8 @@ TEST(PictureManifestParse, EachBadLineGivesOneErrorWithFileAndLineAndIsSkipped) 
         {"A.png 10 10 star 1 2 3", "unknown shape"},
         {"A.png 10 10 rect 1 2 256", "colour out of range"},
         {"A.png 99999999999 10 rect 1 2 3", "size that does not fit"},
+        {"A.png 100000 100000 rect 1 2 3", "size past the largest picture"},
+        {"A.png 10 4097 rect 1 2 3", "height past the largest picture"},
     };
     for (const auto& [line, why] : bad) {
         std::vector<std::string> errors;
@@ -160,6 +162,19 @@ TEST_F(PictureResolverRoot, AMalformedPngGivesOneErrorAndFallsBackToTheManifest)
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_NE(errors[1].find("Cut.png"), std::string::npos);
     EXPECT_NE(errors[2].find("Empty.png"), std::string::npos);
+}
+
+TEST_F(PictureResolverRoot, APngPastTheLargestPictureIsRefusedForTheManifestsEntry) {
+    writeFile(dir_ / "pictures.manifest", "Vast.png 40 30 rect 0 0 0\n");
+    std::string vast(reinterpret_cast<const char*>(kPng3x2), sizeof kPng3x2);
+    vast[16] = 0x00, vast[17] = 0x01, vast[18] = 0x00, vast[19] = 0x00;  // 65536 wide
+    writeFile(dir_ / "pictures" / "Vast.png", vast);
+    auto info = resolver()("Vast.png");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->width, 40);
+    EXPECT_FALSE(info->fromFile);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Vast.png: 65536 x 2 pixels, larger than 4096"), std::string::npos) << errors[0];
 }
 
 TEST_F(PictureResolverRoot, AMissingManifestIsOneErrorAndPngsStillResolve) {

@@ -102,6 +102,40 @@ TEST(Random, ScriptedValuesComeFirstClampedAndEveryDrawIsLogged) {
     EXPECT_EQ(r.log()[3].kind, "real");
 }
 
+// However long a game plays, the recording keeps bounded histories: the latest calls, the live
+// sounds, and a loop (until stopped) among any number of one-shots.
+TEST(Audio, TheRecordingStaysBoundedThroughLongPlay) {
+    eng::RecordingAudio audio;
+    const int loop = audio.play("Loop.mp3", true, 1);
+    int last = 0;
+    for (int i = 0; i < 20000; ++i) {
+        last = audio.play("Shot" + std::to_string(i % 7) + ".mp3", false, 0.5f);
+        if (i % 3 == 0) audio.stop(last);
+        if (i % 1000 == 0) audio.pauseAll(), audio.resumeAll();
+    }
+    EXPECT_EQ(audio.calls().size(), eng::RecordingAudio::kCallHistory);
+    EXPECT_EQ(audio.calls().back().id, last);
+    EXPECT_LE(audio.sounds().size(), eng::RecordingAudio::kOneShotsAlive + 1);
+    EXPECT_EQ(audio.state(loop), State::Playing);
+    EXPECT_EQ(audio.state(last), State::Playing);
+    audio.pauseAll();
+    EXPECT_EQ(audio.state(loop), State::Paused);
+    audio.stop(loop);
+    EXPECT_EQ(audio.state(loop), State::Stopped);
+    audio.stopAll();
+    EXPECT_TRUE(audio.sounds().empty());
+    EXPECT_EQ(audio.state(last), State::Stopped);
+}
+
+TEST(Random, TheDrawLogKeepsTheLatestDraws) {
+    eng::Random r;
+    int last = 0;
+    for (int i = 0; i < 5000; ++i) last = r.intInRange(0, i);
+    ASSERT_EQ(r.log().size(), eng::Random::kLogLength);
+    EXPECT_EQ(r.log().back().value, last);
+    EXPECT_EQ(r.log().front().hi, 5000 - double(eng::Random::kLogLength));
+}
+
 TEST(Formatting, PrintfStyleNames) {
     EXPECT_EQ(eng::strf("HColor_Stl%dClr%d_%d.png", 3, 0, 12), "HColor_Stl3Clr0_12.png");
     EXPECT_EQ(eng::strf("PC_Particle%i.plist", 2), "PC_Particle2.plist");

@@ -111,6 +111,11 @@ TEST(SkeletonJsonParse, RefusesBrokenSkeletonsWithAReason) {
         {"unknown parent", R"({"bones":[{"name":"a","parent":"nobody"}]})"},
         {"slot on an unknown bone", R"({"bones":[{"name":"a"}],"slots":[{"name":"s","bone":"x"}]})"},
         {"nameless bone", R"({"bones":[{"x":1}]})"},
+        // Deep nesting is read without recursion; a file past the limit is refused unread.
+        {"a million nested arrays",
+         R"({"bones":)" + std::string(1000000, '[') + std::string(1000000, ']') + "}"},
+        {"past the size limit",
+         R"({"bones":[],"pad":")" + std::string(eng::kMaxSkeletonFileBytes, ' ') + "\"}"},
     };
     for (const auto& [label, text] : cases) {
         std::string why;
@@ -153,6 +158,10 @@ TEST(AtlasParse, RefusesBrokenAtlases) {
         EXPECT_FALSE(eng::parseAtlas(text, std::strlen(text), &why)) << text;
         EXPECT_FALSE(why.empty()) << text;
     }
+    const std::string huge = "page.png\n" + std::string(eng::kMaxSkeletonFileBytes, '\n');
+    std::string why;
+    EXPECT_FALSE(eng::parseAtlas(huge.data(), huge.size(), &why));
+    EXPECT_EQ(why, "larger than 4194304 bytes");
 }
 
 TEST_F(SkeletonFiles, ABadSkeletonGivesOneErrorNamingItAndAnEmptyNode) {

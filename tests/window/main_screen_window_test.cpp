@@ -138,18 +138,19 @@ class MainScreenWindow : public ::testing::Test {
     }
 
     void startSalon() {
-        ASSERT_TRUE(salon_.start({SALON_BIN},
-                                 {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                                  // Under the sanitizers: SDL's D-Bus connection keeps a buffer to the
-                                  // end of the process, and the leak report would turn salon's clean
-                                  // exit into a failure.
-                                  "ASAN_OPTIONS=" + asanOptions() + "detect_leaks=0"},
-                                 kOut + "/salon.log"));
+        ASSERT_TRUE(salon_.start(
+            {SALON_BIN},
+            {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+             // Under the sanitizers: SDL's D-Bus connection keeps a buffer to the
+             // end of the process inside libdbus, which the suppressions name;
+             // every leak of our own still fails the run.
+             "LSAN_OPTIONS=" + sanitizerOptions("LSAN_OPTIONS") + "suppressions=" WINDOW_LSAN_SUPPRESSIONS},
+            kOut + "/salon.log"));
     }
 
     // The caller's sanitizer options, ready for one more.
-    static std::string asanOptions() {
-        const char* given = std::getenv("ASAN_OPTIONS");
+    static std::string sanitizerOptions(const char* variable) {
+        const char* given = std::getenv(variable);
         return given && *given ? std::string(given) + ":" : "";
     }
 

@@ -1,0 +1,28 @@
+# Runs salon with arguments that make one of its writes fail and checks that the run says so once and
+# ends with the given status.
+#   -DSALON=program -DARGS="--headless;--replay;file;--trace;/dev/full" -DSTATUS=2 -DSAYS=text [-DNOT=text]
+execute_process(COMMAND ${SALON} ${ARGS} RESULT_VARIABLE status ERROR_VARIABLE messages OUTPUT_QUIET
+                TIMEOUT 120)
+set(failures "")
+if(NOT status STREQUAL STATUS)
+  list(APPEND failures "exit status ${status}, expected ${STATUS}")
+endif()
+string(FIND "${messages}" "${SAYS}" at)
+if(at EQUAL -1)
+  list(APPEND failures "messages lack '${SAYS}'")
+endif()
+string(REGEX MATCHALL "\n" lines "${messages}")
+list(LENGTH lines count)
+if(NOT count EQUAL 1)
+  list(APPEND failures "${count} lines of messages, expected one")
+endif()
+if(DEFINED NOT AND NOT NOT STREQUAL "")
+  string(FIND "${messages}" "${NOT}" at)
+  if(NOT at EQUAL -1)
+    list(APPEND failures "messages have '${NOT}'")
+  endif()
+endif()
+if(failures)
+  list(JOIN failures "\n  " text)
+  message(FATAL_ERROR "salon ${ARGS}:\n  ${text}\nmessages:\n${messages}")
+endif()
