@@ -15,8 +15,8 @@
 #include "engine/stage.h"
 #include "face/DressupView.h"
 #include "shell/GameState.h"
-#include "tests/face/clock_check.h"
 #include "tests/support/game/GameHost.h"
+#include "tests/support/game/Timeline.h"
 
 namespace {
 

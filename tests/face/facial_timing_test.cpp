@@ -17,8 +17,8 @@
 #include "face/FacialScene.h"
 #include "face/GirlFacial.h"
 #include "shell/GameState.h"
-#include "tests/face/clock_check.h"
 #include "tests/support/game/GameHost.h"
+#include "tests/support/game/Timeline.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "engine/scroll_view.h"
 #include "face/MakeUp.h"
 #include "shell/GameState.h"
-#include "tests/face/clock_check.h"
 #include "tests/face/make_up_support.h"
+#include "tests/support/game/Timeline.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/progress_bar.h"
 #include "hair/BoyHairStyle.h"
 #include "shell/GameState.h"
-#include "tests/hair/chain_timeline.h"
+#include "tests/support/game/Timeline.h"
 
 namespace {
 
@@ -19,10 +19,7 @@ using eng::Vec2;
 constexpr Vec2 kHairTarget{371, 718};
 constexpr int kSecondComb = 4, kTrimmer = 5, kScissors = 6, kPowder = 7, kCombTap = 32;
 
-std::string PictureOf(const Node* n) {
-    auto* s = dynamic_cast<const Sprite*>(n);
-    return s ? s->file() : std::string();
-}
+using gametest::PictureOf;
 
 class BoyHairStyleChain : public chaintest::ChainFixture {
   protected:

@@ -7,7 +7,7 @@
 #include "engine/progress_bar.h"
 #include "hair/GirlHairCut.h"
 #include "shell/GameState.h"
-#include "tests/hair/chain_timeline.h"
+#include "tests/support/game/Timeline.h"
 
 namespace {
 
@@ -19,10 +19,7 @@ constexpr Vec2 kMarker1{326, 714};
 constexpr Vec2 kHairTarget{388, 746};
 constexpr Vec2 kSlideBurst{284, 406};
 
-std::string PictureOf(const Node* n) {
-    auto* s = dynamic_cast<const Sprite*>(n);
-    return s ? s->file() : std::string();
-}
+using gametest::PictureOf;
 
 class GirlHairCutChain : public chaintest::ChainFixture {
   protected:

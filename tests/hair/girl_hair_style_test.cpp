@@ -12,7 +12,7 @@
 #include "shell/GeneratorClass2.h"
 #include "shell/LoadingScreen.h"
 #include "shell/SceneRegistry.h"
-#include "tests/support/game/GameHost.h"
+#include "tests/support/game/ActivityDriver.h"
 
 namespace {
 
@@ -28,15 +28,12 @@ namespace ghs = girlhairstyle;
         EXPECT_NEAR(at_.y, (y_), 0.01f); \
     } while (0)
 
-std::string PictureOf(const Node* n) {
-    auto* s = dynamic_cast<const Sprite*>(n);
-    return s ? s->file() : std::string();
-}
+using gametest::PictureOf;
 
-class GirlHairStyleRun {
+class GirlHairStyleRun : public gametest::OwnGame, public gametest::ActivityDriver {
   public:
     // The loading screen opens the scene under LEVEL 6 (launchAt), or the test opens it at once.
-    explicit GirlHairStyleRun(int colour = 1, bool fromLoadingScreen = false) {
+    explicit GirlHairStyleRun(int colour = 1, bool fromLoadingScreen = false) : ActivityDriver(ownGame) {
         HairColorNo = colour;
         if (fromLoadingScreen) {
             gh.launchAt(2, 6);
@@ -47,40 +44,7 @@ class GirlHairStyleRun {
         }
         HairColorNo = colour;
         hs = dynamic_cast<GirlHairStyle*>(gh.layer());
-    }
-
-    int State(int n) const { return hs->StepState(n); }
-    bool WaitArmed(int n, double timeout = 20) {
-        const bool armed = gh.runUntil([&] { return State(n) == kStepArmed; }, timeout);
-        gh.step();
-        return armed;
-    }
-    Vec2 At(const Node* n) const {
-        return hs->convertToNodeSpace(n->parent()->convertToWorldSpace(n->position()));
-    }
-    Vec2 Target() const { return hs->targetArea()->position(); }
-    Vec2 Marker(int i) const { return hs->rubMarker(i)->position(); }
-    float Bar() const { return hs->progressBar()->percentage(); }
-    int Hints() const {
-        int n = 0;
-        for (const Node* c : gh.layer()->children()) n += c->tag() == kHintTag;
-        return n;
-    }
-
-    int LoopsPlaying() {
-        int n = 0;
-        for (const auto& [id, sound] : gh.audio().sounds())
-            n += sound.loop && sound.state == eng::RecordingAudio::State::Playing &&
-                 sound.file != "BGMUSIC.mp3";
-        return n;
-    }
-
-    void Down(Vec2 p) { gh.downL(p.x, p.y); }
-    void Move(Vec2 p) { gh.moveL(p.x, p.y); }
-    void Up(Vec2 p) { gh.upL(p.x, p.y); }
-    void Tap(Vec2 p) { gh.tapL(p.x, p.y); }
-    void MoveTimes(Vec2 p, int times) {
-        for (int i = 0; i < times; ++i) Move(i % 2 ? p + Vec2{1, 0} : p);
+        Drive(hs);
     }
 
     // The spray's nozzle is 70 right of and 100 above the finger; the dryer's 150 left and 150 above.
@@ -170,7 +134,6 @@ class GirlHairStyleRun {
         FinalComb(100);
     }
 
-    gametest::GameHost gh;
     GirlHairStyle* hs = nullptr;
 };
 

@@ -12,7 +12,7 @@
 #include "hair/GirlHairColor.h"
 #include "shell/GameState.h"
 #include "shell/SceneRegistry.h"
-#include "tests/hair/chain_timeline.h"
+#include "tests/support/game/Timeline.h"
 
 namespace {
 
