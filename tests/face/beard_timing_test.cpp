@@ -35,8 +35,9 @@ void PrintTo(const Run& r, std::ostream* os) {
     *os << "style " << r.style << ", " << r.fps << " fps";
 }
 
-class BeardTiming : public ::testing::TestWithParam<Run>, public BeardRun {
+class BeardTiming : public ::testing::TestWithParam<Run>, public BeardRun, public clocktest::FrameClock {
   protected:
+    BeardTiming() : FrameClock(gh) {}
     void SetUp() override {
         gh.host().frameStep = 1.0 / GetParam().fps;
         CHARNO = 1;
@@ -46,24 +47,10 @@ class BeardTiming : public ::testing::TestWithParam<Run>, public BeardRun {
         Frame();
         Attach();
     }
-    double Dt() { return gh.host().frameStep; }
-    void Frame() { gh.host().step(Dt()); }
     bool Clean() const { return GetParam().style == 10; }
 
-    void ArmsAfter(int n, double seconds) {
-        ASSERT_TRUE(gh.runUntil([&] { return State(n) == kStepArmed; }, seconds + 2)) << "step " << n;
-        clocktest::ExpectWithinAFrame(gh.now() - mark, seconds, Dt(), "step " + std::to_string(n) + " armed");
-        Frame();
-    }
-    void ExpectAt(Vec2 got, Vec2 want, const std::string& what, float tol = 0.01f) {
-        EXPECT_NEAR(got.x, want.x, tol) << what;
-        EXPECT_NEAR(got.y, want.y, tol) << what;
-    }
     void TargetAt(Vec2 p, int n) { ExpectAt(Target(), p, "step " + std::to_string(n) + " target"); }
     void RestsAt(int k, Vec2 p) { ExpectAt(Tray(k), p, "tray tool " + std::to_string(k)); }
-    void ExpectPlays(const std::string& file, const std::vector<double>& expected) {
-        clocktest::ExpectPlays(gh.audio(), file, mark, Dt(), expected);
-    }
     Vec2 Finger(int n, Vec2 probeAt) const { return probeAt - kProbe.at(n); }
 
     // Takes tool n and moves to `next(move)` until the step leaves the hand; the mark is the move that
@@ -153,8 +140,6 @@ class BeardTiming : public ::testing::TestWithParam<Run>, public BeardRun {
         TargetAt(target, k + 2);
         Spots(k + 2, spots, 255);
     }
-
-    double mark = 0;
 };
 
 TEST_P(BeardTiming, EveryStepArmsAfterItsChainedWaitsWithItsPointsAndCounts) {

@@ -21,13 +21,6 @@ using eng::Sprite;
 using eng::Vec2;
 namespace ghs = girlhairstyle;
 
-#define EXPECT_AT(p, x_, y_)             \
-    do {                                 \
-        const Vec2 at_ = (p);            \
-        EXPECT_NEAR(at_.x, (x_), 0.01f); \
-        EXPECT_NEAR(at_.y, (y_), 0.01f); \
-    } while (0)
-
 using gametest::PictureOf;
 
 class GirlHairStyleRun : public gametest::OwnGame, public gametest::ActivityDriver {
@@ -334,7 +327,7 @@ TEST(GirlHairStyle, EachSweepPosesTheCombAndGivesTheHairItsStage) {
         SCOPED_TRACE(row.subStep);
         ASSERT_TRUE(run.WaitArmed(3));
         ASSERT_EQ(run.hs->combSubStep(), row.subStep);
-        EXPECT_AT(run.Target(), row.target.x, row.target.y);
+        EXPECT_POINT(run.Target(), row.target.x, row.target.y);
         Sprite* comb = run.hs->tool(3).hand;
         run.Down(run.hs->tool(3).tray->position());
         EXPECT_EQ(comb->isFlippedX(), row.mirrored);
@@ -371,7 +364,7 @@ TEST(GirlHairStyle, OnlyTheNextPieceCanBeTakenAndADroppedPieceFliesBack) {
     run.CombFrizz(61);
     run.DropComb();
     ASSERT_TRUE(run.WaitArmed(32, 4));
-    EXPECT_AT(run.Target(), 515, 624);
+    EXPECT_POINT(run.Target(), 515, 624);
 
     // Piece 2 lies apart from piece 1 only at its top edge.
     const Vec2 piece2Only = run.At(run.hs->trayPiece(2)) + Vec2{0, -55};
@@ -415,13 +408,13 @@ TEST(GirlHairStyle, OnlyTheNextPieceCanBeTakenAndADroppedPieceFliesBack) {
     EXPECT_EQ(run.hs->stepCount(), 0);
     EXPECT_EQ(run.hs->combSubStep(), 3);
     run.gh.advance(0.6);
-    EXPECT_AT(run.hs->sideTray()->position(), -337, 444);
+    EXPECT_POINT(run.hs->sideTray()->position(), -337, 444);
     run.DropComb();
     run.DropComb();
     ASSERT_TRUE(run.WaitArmed(32, 4));
     // The second series: pieces back, tags reset, the tray in from the right, sections unmirrored.
-    EXPECT_AT(run.hs->sideTray()->position(), 600, 395);
-    EXPECT_AT(run.Target(), 248, 635);
+    EXPECT_POINT(run.hs->sideTray()->position(), 600, 395);
+    EXPECT_POINT(run.Target(), 248, 635);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_TRUE(run.hs->trayPiece(i)->isVisible()) << i;
         EXPECT_EQ(run.hs->headSection(i)->tag(), 0) << i;
@@ -435,7 +428,7 @@ TEST(GirlHairStyle, OnlyTheNextPieceCanBeTakenAndADroppedPieceFliesBack) {
     run.PlaceSection();
     run.gh.advance(1.1);
     EXPECT_EQ(run.hs->combSubStep(), 5);
-    EXPECT_AT(run.hs->sideTray()->position(), 1100, 395);
+    EXPECT_POINT(run.hs->sideTray()->position(), 1100, 395);
 }
 
 // ---- released early ----------------------------------------------------------------------------------
@@ -482,7 +475,7 @@ TEST(GirlHairStyle, EveryToolLetGoFliesHomeKeepsItsProgressAndIsArmedAgain) {
     ASSERT_TRUE(run.WaitArmed(4));
     run.Down(run.hs->tool(4).tray->position());
     EXPECT_FALSE(run.hs->tool(4).tray->isVisible());
-    EXPECT_AT(run.hs->curlerCover()->position(), 388, 193);
+    EXPECT_POINT(run.hs->curlerCover()->position(), 388, 193);
     run.Move({300, 300});
     run.Up({300, 300});
     letGoAndRetake(4);
@@ -520,8 +513,8 @@ TEST(GirlHairStyle, CurlerPullCountsEveryMoveWithTheCurlerHeldBetweenItsLimits) 
     ASSERT_TRUE(run.WaitArmed(33, 1));
     Sprite* curler = run.hs->tool(4).hand;
     Sprite* cover = run.hs->curlerCover();
-    EXPECT_AT(curler->position(), 590, 590);
-    EXPECT_AT(cover->position(), 590, 590);
+    EXPECT_POINT(curler->position(), 590, 590);
+    EXPECT_POINT(cover->position(), 590, 590);
     EXPECT_TRUE(run.hs->curlCopy()->isVisible());
     EXPECT_EQ(PictureOf(run.hs->curlCopy()), ghs::StepHair(4, 4));
 
@@ -533,10 +526,10 @@ TEST(GirlHairStyle, CurlerPullCountsEveryMoveWithTheCurlerHeldBetweenItsLimits) 
     run.MoveTimes(grip, 10);
     EXPECT_EQ(run.hs->stepCount(), 10);
     run.Move({100, 900});
-    EXPECT_AT(curler->position(), 590, 598);
-    EXPECT_AT(cover->position(), 590, 598);
+    EXPECT_POINT(curler->position(), 590, 598);
+    EXPECT_POINT(cover->position(), 590, 598);
     run.Move({700, 100});
-    EXPECT_AT(curler->position(), 590, 323);
+    EXPECT_POINT(curler->position(), 590, 323);
     EXPECT_EQ(run.hs->stepCount(), 12);
     EXPECT_EQ(run.Bar(), 12);
 
@@ -544,7 +537,7 @@ TEST(GirlHairStyle, CurlerPullCountsEveryMoveWithTheCurlerHeldBetweenItsLimits) 
     run.Up({700, 100});
     EXPECT_EQ(run.State(33), kStepArmed);
     EXPECT_EQ(run.Hints(), 1);
-    EXPECT_AT(curler->position(), 590, 323);
+    EXPECT_POINT(curler->position(), 590, 323);
     run.Down({590, 310});
     run.MoveTimes({590, 400}, 87);
     EXPECT_EQ(run.State(33), kStepInHand);
@@ -558,7 +551,7 @@ TEST(GirlHairStyle, CurlerPullCountsEveryMoveWithTheCurlerHeldBetweenItsLimits) 
     EXPECT_EQ(run.hs->stepCount(), 100);
     run.Up({590, 450});
     ASSERT_TRUE(run.WaitArmed(33, 0.7));
-    EXPECT_AT(curler->position(), 140, 590);
+    EXPECT_POINT(curler->position(), 140, 590);
     EXPECT_TRUE(run.hs->curlCopy()->isVisible());
 
     // During the left side the bar stays full.

@@ -14,6 +14,14 @@
 #include "face/ItemPanels.h"
 #include "tests/support/game/GameHost.h"
 
+// A point within 0.01 of (x, y).
+#define EXPECT_POINT(p, x_, y_)                \
+    do {                                       \
+        const ::eng::Vec2 at_ = (p);           \
+        EXPECT_NEAR(at_.x, (x_), 0.01f) << #p; \
+        EXPECT_NEAR(at_.y, (y_), 0.01f) << #p; \
+    } while (0)
+
 namespace gametest {
 
 // The file a sprite shows; "" for any other node and for none.

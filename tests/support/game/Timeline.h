@@ -45,6 +45,51 @@ inline void ExpectPlays(const eng::RecordingAudio& audio, const std::string& fil
         EXPECT_NEAR(at[i], expected[i], frame + 1e-6) << file << " play " << i + 1;
 }
 
+// For tests that run whole frames at a chosen rate: a mark, the frame step, and the checks counted
+// from the mark (or from another moment given).
+class FrameClock {
+  public:
+    explicit FrameClock(gametest::GameHost& game) : game_(game) {}
+
+    double Dt() const { return game_.host().frameStep; }
+    void Frame() { game_.host().step(Dt()); }
+    // Runs the clock to `at`, counted from the mark, when that is still ahead.
+    void RunTo(double at) {
+        const double left = mark + at - game_.now();
+        if (left > 0) game_.advance(left);
+    }
+    // `pred` turns true between `seconds` and a frame after it, counted from `from`.
+    void HoldsAfter(const std::function<bool()>& pred, double from, double seconds, const std::string& what) {
+        ASSERT_TRUE(game_.runUntil(pred, from + seconds + 2 - game_.now())) << what << " never";
+        ExpectWithinAFrame(game_.now() - from, seconds, Dt(), what);
+    }
+    void HoldsAfter(const std::function<bool()>& pred, double seconds, const std::string& what) {
+        HoldsAfter(pred, mark, seconds, what);
+    }
+    // Step n of the running activity is armed within a frame of `seconds` after the mark; then one
+    // frame more, as a touch reaches the frame after the arming.
+    void ArmsAfter(int n, double seconds) {
+        const auto* scene = dynamic_cast<const ActivityScene*>(game_.layer());
+        ASSERT_NE(scene, nullptr);
+        HoldsAfter([&] { return scene->StepState(n) == kStepArmed; }, seconds,
+                   "step " + std::to_string(n) + " armed");
+        Frame();
+    }
+    // Every play of `file` from the mark on, each within a frame of its expected seconds.
+    void ExpectPlays(const std::string& file, const std::vector<double>& expected) {
+        clocktest::ExpectPlays(game_.audio(), file, mark, Dt(), expected);
+    }
+    static void ExpectAt(eng::Vec2 got, eng::Vec2 want, const std::string& what, float tol = 0.01f) {
+        EXPECT_NEAR(got.x, want.x, tol) << what;
+        EXPECT_NEAR(got.y, want.y, tol) << what;
+    }
+
+    double mark = 0;
+
+  private:
+    gametest::GameHost& game_;
+};
+
 }  // namespace clocktest
 
 namespace chaintest {
@@ -52,13 +97,6 @@ namespace chaintest {
 // Chained actions run to the exact time (the engine hands leftover time on), so 1 ms is plenty.
 constexpr double kTimeTolerance = 0.001;
 constexpr int kSeenBurst = 424242;  // tag left on a burst once the timeline has noted it
-
-#define EXPECT_POINT(p, x_, y_)                \
-    do {                                       \
-        const ::eng::Vec2 at_ = (p);           \
-        EXPECT_NEAR(at_.x, (x_), 0.01f) << #p; \
-        EXPECT_NEAR(at_.y, (y_), 0.01f) << #p; \
-    } while (0)
 
 class Timeline {
   public:
