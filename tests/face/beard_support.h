@@ -33,7 +33,6 @@ class BeardRun : public gametest::OwnGame, public gametest::ActivityDriver {
         ASSERT_NE(scene, nullptr);
     }
 
-    Vec2 Tray(int k) const { return scene->tool(k).tray->position(); }
     // The finger point that puts tool k's probe centre on p.
     Vec2 FingerFor(int k, Vec2 p) const { return p - BeardTool(k).probeOff; }
     // A foam spot's 10 x 10 box starts at its scene point: aim at its middle.

@@ -34,7 +34,6 @@ class HairStyleRun : public gametest::OwnGame, public gametest::ActivityDriver {
         ASSERT_NE(scene, nullptr);
     }
 
-    Vec2 Tray(int k) const { return scene->tool(k).tray->position(); }
     // Where the finger puts the tool's working part on the target.
     Vec2 FingerOnTarget(int k) const { return Target() - scene->tool(k).probeOffset; }
     bool Playing(int soundId) { return gh.audio().state(soundId) == eng::RecordingAudio::State::Playing; }

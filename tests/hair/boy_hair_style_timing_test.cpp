@@ -28,10 +28,7 @@ class BoyHairStyleChain : public chaintest::ChainFixture {
         hs = OpenScene<BoyHairStyle>(&BoyHairStyle::createScene);
         ASSERT_NE(hs, nullptr);
     }
-    Vec2 Tray(int k) const { return hs->tool(k).tray->position(); }
-    Sprite* Hand(int k) const { return hs->tool(k).hand; }
     std::string StyleHair() const { return PictureOf(hs->styleHair()); }
-    void Finish(int n, Vec2 finger, int moves) { ChainFixture::Finish(n, Tray(n), finger, moves); }
     void ExpectTargetScale(float sx, float sy) {
         EXPECT_EQ(layer->targetArea()->scaleX(), sx);
         EXPECT_EQ(layer->targetArea()->scaleY(), sy);

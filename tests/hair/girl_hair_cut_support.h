@@ -37,8 +37,6 @@ class HairCutRun : public gametest::OwnGame, public gametest::ActivityDriver {
     }
 
     // ---- reading the scene ----------------------------------------------------------------------
-    Vec2 Tray(int k) const { return hc->tool(k).tray->position(); }
-    Sprite* Hand(int k) const { return hc->tool(k).hand; }
     std::string Hair() const { return PictureOf(hc->character().hair); }
     std::string Overlay() const { return PictureOf(hc->hairOverlay()); }
     int OverlayOpacity() const { return hc->hairOverlay()->opacity(); }

@@ -28,10 +28,7 @@ class GirlHairCutChain : public chaintest::ChainFixture {
         hc = OpenScene<GirlHairCut>(&GirlHairCut::createScene);
         ASSERT_NE(hc, nullptr);
     }
-    Vec2 Tray(int k) const { return hc->tool(k).tray->position(); }
-    Sprite* Hand(int k) const { return hc->tool(k).hand; }
     std::string Hair() const { return PictureOf(hc->character().hair); }
-    void Finish(int n, Vec2 finger, int moves) { ChainFixture::Finish(n, Tray(n), finger, moves); }
 
     GirlHairCut* hc = nullptr;
 };

@@ -31,9 +31,6 @@ class GirlHairStyleChain : public chaintest::ChainFixture {
         hs = OpenScene<GirlHairStyle>(&GirlHairStyle::createScene);
         ASSERT_NE(hs, nullptr);
     }
-    void Finish(int n, Vec2 finger, int moves) {
-        ChainFixture::Finish(n, hs->tool(n).tray->position(), finger, moves);
-    }
 
     GirlHairStyle* hs = nullptr;
 };

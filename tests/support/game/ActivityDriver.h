@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/geometry.h"
 #include "engine/node.h"
+#include "engine/sprite.h"
 #include "face/ActivityScene.h"
 #include "face/ItemPanels.h"
 #include "tests/support/game/GameHost.h"
@@ -42,8 +44,15 @@ class ActivityDriver {
   public:
     explicit ActivityDriver(GameHost& game, Arming arming = {}) : gh(game), arming_(arming) {}
 
-    // The scene under test; each scene's driver keeps its own typed pointer beside this one.
-    void Drive(ActivityScene* scene) { activity_ = scene; }
+    // The scene under test; each scene's driver keeps its own typed pointer beside this one. A scene
+    // with numbered tools (`tool(k)`) lends them to Tray and Hand.
+    template <class Scene>
+    void Drive(Scene* scene) {
+        activity_ = scene;
+        tools_ = nullptr;
+        if constexpr (requires(const Scene& s) { s.tool(1); })
+            tools_ = [scene](int k) -> const Tool& { return scene->tool(k); };
+    }
     ActivityScene* activity() const { return activity_; }
 
     // ---- steps ---------------------------------------------------------------------------------
@@ -61,6 +70,8 @@ class ActivityDriver {
     eng::Vec2 CentreOf(const eng::Node& n) const;  // the centre of a node's own rectangle
     eng::Vec2 Target() const { return activity_->targetArea()->position(); }
     eng::Vec2 Marker(int i) const { return activity_->rubMarker(i)->position(); }
+    eng::Vec2 Tray(int k) const { return tools_(k).tray->position(); }  // where tool k rests
+    eng::Sprite* Hand(int k) const { return tools_(k).hand; }
 
     // ---- the finger --------------------------------------------------------------------------------
     void Down(eng::Vec2 p);
@@ -88,6 +99,7 @@ class ActivityDriver {
   private:
     Arming arming_;
     ActivityScene* activity_ = nullptr;
+    std::function<const Tool&(int)> tools_;
 };
 
 // A game of its own for a driver that owns one; a base listed before the driver, so that the game

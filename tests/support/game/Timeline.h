@@ -206,8 +206,13 @@ class ChainFixture : public ::testing::Test, public gametest::OwnGame, public ga
     Scene* OpenScene(eng::ScenePtr (*createScene)()) {
         gh.open(createScene);
         tl.Mark();
-        Attach();
-        return dynamic_cast<Scene*>(layer);
+        layer = dynamic_cast<ActivityScene*>(gh.layer());
+        Scene* scene = dynamic_cast<Scene*>(layer);
+        if (scene)
+            Drive(scene);
+        else
+            Drive(layer);
+        return scene;
     }
     void Attach() {
         layer = dynamic_cast<ActivityScene*>(gh.layer());
@@ -233,6 +238,8 @@ class ChainFixture : public ::testing::Test, public gametest::OwnGame, public ga
         EXPECT_EQ(State(n), kStepDone) << "step " << n << " after " << moves << " moves";
         Up(finger);
     }
+    // The same, with the tool taken from its tray.
+    void Finish(int n, eng::Vec2 finger, int moves) { Finish(n, Tray(n), finger, moves); }
     void ExpectBurst(double at, eng::Vec2 where, const char* what) {
         const Timeline::Burst b = tl.BurstAfter(at - 0.0005);
         EXPECT_NEAR(b.time, at, kTimeTolerance) << what;
