@@ -25,7 +25,7 @@ class CleanShave : public ::testing::Test {
     // Where a released hand tool was last seen before it was parked on arrival.
     Vec2 LastPointBeforeParked(int k) {
         Vec2 last = s->tool(k).hand->position();
-        run.game.runUntil(
+        run.gh.runUntil(
             [&] {
                 const Vec2 p = s->tool(k).hand->position();
                 if (p == kParked) return true;
@@ -165,17 +165,17 @@ TEST_F(CleanShave, ARazorLetGoAfterTenSpotsNeedsOnlyTheSpotsLeftThenPage3Rises) 
     }
     EXPECT_EQ(s->StepState(13), kStepDone);
     EXPECT_LE(moves, 26 - before);
-    const double done = run.game.now();
+    const double done = run.gh.now();
     run.Up();
-    run.game.advance(0.3);
+    run.gh.advance(0.3);
     for (int i = 1; i <= 26; ++i) EXPECT_FLOAT_EQ(s->foamSpot(i)->scale(), 0) << i;
 
     // Home in 0.5 s; tools 11 to 13 wait 1 s and sink in 0.5 s; page 3 rises after 1.5 s.
-    ASSERT_TRUE(run.game.runUntil([&] { return run.Tray(11).y <= -247.99f; }, 3));
-    EXPECT_NEAR(run.game.now() - done, 2.0, 0.04);
+    ASSERT_TRUE(run.gh.runUntil([&] { return run.Tray(11).y <= -247.99f; }, 3));
+    EXPECT_NEAR(run.gh.now() - done, 2.0, 0.04);
     EXPECT_NEAR(run.Tray(13).y, -299, 0.01);
     ASSERT_TRUE(run.WaitArmed(31, 2));
-    EXPECT_NEAR(run.game.now() - done, 2.7, 0.04);
+    EXPECT_NEAR(run.gh.now() - done, 2.7, 0.04);
     ExpectNear(run.Target(), {146, 251});
     ExpectNear(run.Tray(7), {127, 217});
     ExpectNear(run.Tray(8), {385, 206});

@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Styles, BeardStyleChain, ::testing::Range(1, kBeardStyl
 TEST_P(BeardStyleChain, PlaysFromTheLoadingScreenThroughItsPathToNext) {
     const int style = GetParam();
     const BeardStyleRow& row = BeardStyleFor(style);
-    run.game.launchAt(1, 3);
-    ASSERT_TRUE(run.game.runUntilScene("BoyBeardStyle", 7));
+    run.gh.launchAt(1, 3);
+    ASSERT_TRUE(run.gh.runUntilScene("BoyBeardStyle", 7));
     run.Attach();
     BoyBeardStyle& s = *run.scene;
 
@@ -93,16 +93,16 @@ TEST_P(BeardStyleChain, PlaysFromTheLoadingScreenThroughItsPathToNext) {
     EXPECT_NEAR(run.Tray(6).y, -305, 0.01);  // never risen, or sunk again
 
     // The celebration 2 s after the last rub brings Next, which leads to the hair spa.
-    ASSERT_TRUE(run.game.runUntil([&] { return s.nextButton()->position().x < 701; }, 3));
-    run.game.advance(0.35);
+    ASSERT_TRUE(run.gh.runUntil([&] { return s.nextButton()->position().x < 701; }, 3));
+    run.gh.advance(0.35);
     run.Tap(s.nextButton()->position());
     EXPECT_EQ(LEVEL, 4);
     EXPECT_EQ(BeardStyleNo, style);
-    ASSERT_TRUE(run.game.runUntilScene("LoadingScreen", 1.1));
+    ASSERT_TRUE(run.gh.runUntilScene("LoadingScreen", 1.1));
     const char* next = LoadingScreen::SceneForLevel(CHARNO, LEVEL);
     EXPECT_STREQ(next, "BoyHairSpa");
     if (FindSceneFactory(next)) {
-        EXPECT_TRUE(run.game.runUntilScene(next, 6));
+        EXPECT_TRUE(run.gh.runUntilScene(next, 6));
     }
 }
 
@@ -111,18 +111,18 @@ TEST_P(BeardStyleChain, PlaysFromTheLoadingScreenThroughItsPathToNext) {
 TEST(BeardStylePopup, OpensAfterASecondArmsAt1_9AndAPickClosesItAndBringsStep1) {
     BeardRun run;
     run.Open();
-    run.game.clearAudio();
+    run.gh.clearAudio();
     BoyBeardStyle& s = *run.scene;
-    const double t0 = run.game.now();
-    run.game.advance(1.5);
+    const double t0 = run.gh.now();
+    run.gh.advance(1.5);
     run.Tap(run.Tray(1));  // page 1 is on screen but nothing is armed yet
     run.Tap(run.At(s.styleBox(1)));
     EXPECT_EQ(s.StepState(35), kStepLocked);
     EXPECT_EQ(s.StepState(1), kStepLocked);
-    EXPECT_EQ(run.game.playCount("TapButton.mp3"), 0);
+    EXPECT_EQ(run.gh.playCount("TapButton.mp3"), 0);
 
     ASSERT_TRUE(run.WaitArmed(35));
-    EXPECT_NEAR(run.game.now() - t0, 1.9, 0.04);
+    EXPECT_NEAR(run.gh.now() - t0, 1.9, 0.04);
     EXPECT_FLOAT_EQ(s.popupFrame()->scale(), 1);
     EXPECT_FLOAT_EQ(s.styleBox(1)->scale(), 0.65f);
     run.Tap(run.Tray(1));  // only the pop-up's boxes are tested while it is armed
@@ -132,29 +132,29 @@ TEST(BeardStylePopup, OpensAfterASecondArmsAt1_9AndAPickClosesItAndBringsStep1) 
     // Box 10, the clean shave, sits lowest on the right.
     const std::size_t before = s.popupFrame()->childCount();
     run.Tap(run.At(s.styleBox(10)));
-    const double picked = run.game.now();
+    const double picked = run.gh.now();
     EXPECT_EQ(s.StepState(35), kStepDone);
     EXPECT_EQ(BeardStyleNo, 10);
     EXPECT_EQ(s.beardShape()->file(), "BeardS_shape10.png");
-    EXPECT_EQ(run.game.playCount("TapButton.mp3"), 0);  // a pick here sounds only its burst
-    EXPECT_GT(s.popupFrame()->childCount(), before);    // the burst plays in the frame
+    EXPECT_EQ(run.gh.playCount("TapButton.mp3"), 0);  // a pick here sounds only its burst
+    EXPECT_GT(s.popupFrame()->childCount(), before);  // the burst plays in the frame
     float smallest = 1;
     for (int i = 0; i < 15; ++i) {
-        run.game.step();
+        run.gh.step();
         smallest = std::min(smallest, s.styleBox(10)->scale());
     }
     EXPECT_NEAR(smallest, 0.55f, 0.01f);
     EXPECT_FLOAT_EQ(s.styleBox(10)->scale(), 0.65f);
-    ASSERT_TRUE(run.game.runUntil([&] { return s.popupFrame()->scale() == 0; }, 2));
-    EXPECT_NEAR(run.game.now() - picked, 1.0, 0.04);
+    ASSERT_TRUE(run.gh.runUntil([&] { return s.popupFrame()->scale() == 0; }, 2));
+    EXPECT_NEAR(run.gh.now() - picked, 1.0, 0.04);
     EXPECT_EQ(s.dimBackdrop()->opacity(), 0);
 
     ASSERT_TRUE(run.WaitArmed(1));
-    EXPECT_NEAR(run.game.now() - picked, 2.1 + 1.0 / 60, 0.04);
+    EXPECT_NEAR(run.gh.now() - picked, 2.1 + 1.0 / 60, 0.04);
     ExpectAt(s.progressPanel()->position(), {500, 1070});  // dropped in for the spray
-    EXPECT_EQ(run.game.playCount("ZoomIn.mp3"), 1);
-    EXPECT_EQ(run.game.playCount("ZoomOut.mp3"), 1);
-    EXPECT_EQ(run.game.playCount("entry_sfx.mp3"), 1);
+    EXPECT_EQ(run.gh.playCount("ZoomIn.mp3"), 1);
+    EXPECT_EQ(run.gh.playCount("ZoomOut.mp3"), 1);
+    EXPECT_EQ(run.gh.playCount("entry_sfx.mp3"), 1);
 }
 
 // Boxes grown until two overlap: one tap still picks one style, the first box hit.
@@ -171,7 +171,7 @@ TEST(BeardStylePopup, ATapWhereTwoBoxesOverlapPicksOnlyTheFirst) {
     EXPECT_EQ(BeardStyleNo, 1);
     EXPECT_EQ(s.beardShape()->file(), "BeardS_shape1.png");
     EXPECT_EQ(s.popupFrame()->childCount(), before + 1);  // one burst
-    run.game.advance(0.05);
+    run.gh.advance(0.05);
     EXPECT_LT(s.styleBox(1)->scale(), 1.2f);  // only the first pulses
     EXPECT_FLOAT_EQ(s.styleBox(2)->scale(), 1.2f);
 }
@@ -194,7 +194,7 @@ TEST(BeardStyleSpray, ShowsADropEveryTenthMoveUpToEightAndAReleaseKeepsCountAndB
         run.Move(on);
         EXPECT_EQ(ShownCharDrops(s), std::min(m / 10, 8)) << m;
     }
-    run.game.advance(0.1);
+    run.gh.advance(0.1);
     run.Up();
     EXPECT_EQ(s.StepState(1), kStepReleased);
     EXPECT_EQ(s.tool(1).hand->file(), "Beard_Utool1.png");
@@ -260,7 +260,7 @@ TEST(BeardStyleFoam, SpotsCountOnceEachAndTheShowerWashesOnlyFoamedOnes) {
     run.Up();
     run.Wash();
     EXPECT_EQ(s.StepState(3), kStepDone);
-    run.game.advance(0.5);
+    run.gh.advance(0.5);
     for (int i = 1; i <= 42; ++i) EXPECT_EQ(s.foamSpot(i)->opacity(), 0) << i;
 }
 
@@ -276,7 +276,7 @@ TEST(BeardStyleTowel, DriesTheCharacterDropsWhereTheyAreDrawnAndShowsTheCutGuide
     run.Wash();
     ASSERT_TRUE(run.WaitArmed(4));
     ExpectAt(run.Tray(4), {160, 210});
-    run.game.clearAudio();
+    run.gh.clearAudio();
     run.Down(run.Tray(4));
     run.Move(kBeardCharDrops[0]);
     EXPECT_EQ(s.dropCount(), 0);
@@ -284,7 +284,7 @@ TEST(BeardStyleTowel, DriesTheCharacterDropsWhereTheyAreDrawnAndShowsTheCutGuide
     run.Move(run.At(s.charDrop(1)));
     EXPECT_EQ(s.dropCount(), 1);
     EXPECT_FALSE(s.charDrop(1)->isVisible());
-    EXPECT_EQ(run.game.playCount("Common_TowelSnd.mp3"), 1);
+    EXPECT_EQ(run.gh.playCount("Common_TowelSnd.mp3"), 1);
     EXPECT_TRUE(s.rubSoundOn());
     run.Up();
     EXPECT_FALSE(s.rubSoundOn());
@@ -417,7 +417,7 @@ TEST(BeardStyleGel, TubeAndBlobAlternateAndAFingerLiftKeepsTheCream) {
     EXPECT_NEAR(run.Target().y, run.At(s.faceBlob(1)).y, 3);  // the breathing moves it a little
     EXPECT_NEAR(run.Target().x, run.At(s.faceBlob(1)).x, 0.01);
     run.Tap(run.Target());
-    run.game.advance(0.3);
+    run.gh.advance(0.3);
     EXPECT_FLOAT_EQ(s.faceBlob(1)->scale(), 1);
     EXPECT_FLOAT_EQ(s.faceBlob(2)->scale(), 0);
     ASSERT_TRUE(run.WaitArmed(31));
@@ -430,7 +430,7 @@ TEST(BeardStyleGel, TubeAndBlobAlternateAndAFingerLiftKeepsTheCream) {
 
     ASSERT_TRUE(run.WaitArmed(32));
     run.Down(run.Target());
-    run.MoveTimes(run.Target(), 50);
+    run.MoveStill(run.Target(), 50);
     EXPECT_EQ(s.creamLayer()->opacity(), 100);
     EXPECT_EQ(s.faceBlob(1)->opacity(), 155);
     run.Up();
@@ -442,7 +442,7 @@ TEST(BeardStyleGel, TubeAndBlobAlternateAndAFingerLiftKeepsTheCream) {
     EXPECT_NEAR(s.progressBar()->percentage(), 40, 0.01f);
 
     run.Down(run.Target());
-    run.MoveTimes(run.Target(), 73);
+    run.MoveStill(run.Target(), 73);
     EXPECT_EQ(s.creamLayer()->opacity(), 246);
     EXPECT_EQ(s.StepState(32), kStepArmed);
     run.Move(run.Target());  // the 124th
@@ -467,14 +467,14 @@ TEST(BeardStyleSecondShower, Needs63MovesAndWetsTheFaceWithTenDrops) {
     ASSERT_TRUE(run.WaitArmed(8, 4));
     run.Down(run.Tray(8));
     const Vec2 on = run.FingerFor(8, run.Target());
-    run.MoveTimes(on, 20);
+    run.MoveStill(on, 20);
     run.Up();  // flies to its fixed point, not its tray slot
-    ASSERT_TRUE(run.game.runUntil([&] { return s.tool(8).hand->position() == kParked; }, 1));
+    ASSERT_TRUE(run.gh.runUntil([&] { return s.tool(8).hand->position() == kParked; }, 1));
     ASSERT_TRUE(run.WaitArmed(8));
     EXPECT_EQ(s.showerMoves(), 20);
     EXPECT_EQ(s.dropCount(), 4);
     run.Down(run.Tray(8));
-    run.MoveTimes(on, 42);
+    run.MoveStill(on, 42);
     EXPECT_EQ(s.StepState(8), kStepInHand);
     EXPECT_EQ(s.creamLayer()->opacity(), 7);
     int shown = 0;
@@ -509,7 +509,7 @@ TEST(BeardStyleFaceGel, TheRightBlobMayGoFirstAndTheHintThenPointsLeft) {
     ASSERT_TRUE(run.WaitArmed(34));
     const Vec2 right = s.rubMarker(2)->position();
     run.Down(right);
-    run.MoveTimes(right, 62);
+    run.MoveStill(right, 62);
     EXPECT_EQ(s.faceBlob(2)->opacity(), 7);
     EXPECT_NE(s.faceBlob(2)->tag(), 1);
     run.Move(right);
@@ -521,15 +521,15 @@ TEST(BeardStyleFaceGel, TheRightBlobMayGoFirstAndTheHintThenPointsLeft) {
     EXPECT_NEAR(HintOf(s)->position().x, s.rubMarker(1)->position().x, 21);
     const Vec2 left = s.rubMarker(1)->position();
     run.Down(left);
-    run.MoveTimes(left, 63);
+    run.MoveStill(left, 63);
     EXPECT_EQ(s.StepState(34), kStepDone);
     EXPECT_EQ(s.nextButton()->position(), kParked);
     run.Up();
     EXPECT_EQ(s.StepState(34), kStepDone);
     // The tube sinks after 0.5 s (0.5 s long); the celebration comes 1 s later.
-    run.game.advance(1.9);
+    run.gh.advance(1.9);
     EXPECT_EQ(s.nextButton()->position(), kParked);
-    ASSERT_TRUE(run.game.runUntil([&] { return s.nextButton()->position().x < 701; }, 1));
+    ASSERT_TRUE(run.gh.runUntil([&] { return s.nextButton()->position().x < 701; }, 1));
 }
 
 }  // namespace

@@ -11,59 +11,32 @@
 #include "face/BeardStyles.h"
 #include "face/BoyBeardStyle.h"
 #include "shell/GameState.h"
-#include "tests/support/game/GameHost.h"
+#include "tests/support/game/ActivityDriver.h"
 
 namespace beardtest {
 
 using eng::Node;
 using eng::Vec2;
 
-class BeardRun {
+class BeardRun : public gametest::OwnGame, public gametest::ActivityDriver {
   public:
+    BeardRun() : ActivityDriver(ownGame) {}
     // Opens the scene at once (no loading screen).
     void Open() {
         CHARNO = 1;
-        game.open(&BoyBeardStyle::createScene);
+        gh.open(&BoyBeardStyle::createScene);
         Attach();
     }
     void Attach() {
-        scene = dynamic_cast<BoyBeardStyle*>(game.layer());
+        scene = dynamic_cast<BoyBeardStyle*>(gh.layer());
+        Drive(scene);
         ASSERT_NE(scene, nullptr);
     }
 
-    int State(int n) const { return scene->StepState(n); }
-    // Runs until step n is armed, then one more frame so that a touch reaches the armed step.
-    bool WaitArmed(int n, double timeout = 20) {
-        if (!game.runUntil([&] { return State(n) == kStepArmed; }, timeout)) return false;
-        game.step();
-        return true;
-    }
-
-    // A node's point in the scene layer's space.
-    Vec2 At(const Node* n) const {
-        return scene->convertToNodeSpace(n->parent()->convertToWorldSpace(n->position()));
-    }
-    Vec2 Target() const { return scene->targetArea()->position(); }
-    Vec2 Tray(int k) const { return scene->tool(k).tray->position(); }
     // The finger point that puts tool k's probe centre on p.
     Vec2 FingerFor(int k, Vec2 p) const { return p - BeardTool(k).probeOff; }
     // A foam spot's 10 x 10 box starts at its scene point: aim at its middle.
     Vec2 SpotMiddle(int i) const { return At(scene->foamSpot(i)) + Vec2{5, 5}; }
-
-    void Down(Vec2 p) {
-        game.downL(p.x, p.y);
-        finger = p;
-    }
-    void Move(Vec2 p) {
-        game.moveL(p.x, p.y);
-        finger = p;
-    }
-    void Up() { game.upL(finger.x, finger.y); }
-    void Tap(Vec2 p) { game.tapL(p.x, p.y); }
-    void MoveTimes(Vec2 p, int times) {
-        for (int i = 0; i < times; ++i) Move(p);
-    }
-    bool InHand(int n) const { return State(n) == kStepInHand; }
 
     // ---- the chain, step by step --------------------------------------------------------------
     void PickStyle(int style) {
@@ -74,7 +47,7 @@ class BeardRun {
     void Spray(int n, int moves = 100) {
         ASSERT_TRUE(WaitArmed(n));
         Down(Tray(n));
-        MoveTimes(FingerFor(n, Target()), moves);
+        MoveStill(FingerFor(n, Target()), moves);
         Up();
     }
     // Steps 2 and 12 (the empty spots), 3 and 13 (the foamed ones), spot by spot.
@@ -105,7 +78,7 @@ class BeardRun {
     void Trim(int moves = 124) {
         ASSERT_TRUE(WaitArmed(6));
         Down(Tray(6));
-        MoveTimes(FingerFor(6, Target()), moves);
+        MoveStill(FingerFor(6, Target()), moves);
         Up();
     }
     // Tube, blob, tube, blob.
@@ -120,13 +93,13 @@ class BeardRun {
     void GelRub() {
         ASSERT_TRUE(WaitArmed(32));
         Down(Target());
-        MoveTimes(Target(), 124);
+        MoveStill(Target(), 124);
         Up();
     }
     void SecondShower(int moves = 63) {
         ASSERT_TRUE(WaitArmed(8));
         Down(Tray(8));
-        MoveTimes(FingerFor(8, Target()), moves);
+        MoveStill(FingerFor(8, Target()), moves);
         Up();
     }
     void SecondTowel() {
@@ -141,7 +114,7 @@ class BeardRun {
         for (int i : {first, 3 - first}) {
             const Vec2 spot = scene->rubMarker(i)->position();
             Down(spot);
-            MoveTimes(spot, 63);
+            MoveStill(spot, 63);
             Up();
             if (i == first) {
                 ASSERT_TRUE(WaitArmed(34));
@@ -173,9 +146,7 @@ class BeardRun {
         FaceGelRub();
     }
 
-    gametest::GameHost game;
     BoyBeardStyle* scene = nullptr;
-    Vec2 finger;
 };
 
 }  // namespace beardtest

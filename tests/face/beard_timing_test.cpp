@@ -12,8 +12,8 @@
 
 #include "engine/audio.h"
 #include "tests/face/beard_support.h"
-#include "tests/face/clock_check.h"
 #include "tests/face/twinkle_check.h"
+#include "tests/support/game/Timeline.h"
 
 namespace {
 
@@ -35,36 +35,22 @@ void PrintTo(const Run& r, std::ostream* os) {
     *os << "style " << r.style << ", " << r.fps << " fps";
 }
 
-class BeardTiming : public ::testing::TestWithParam<Run>, public BeardRun {
+class BeardTiming : public ::testing::TestWithParam<Run>, public BeardRun, public clocktest::FrameClock {
   protected:
+    BeardTiming() : FrameClock(gh) {}
     void SetUp() override {
-        game.host().frameStep = 1.0 / GetParam().fps;
+        gh.host().frameStep = 1.0 / GetParam().fps;
         CHARNO = 1;
-        game.launch();
-        mark = game.now();
-        game.stage().replaceAllScenes(BoyBeardStyle::createScene(), 0);
+        gh.launch();
+        mark = gh.now();
+        gh.stage().replaceAllScenes(BoyBeardStyle::createScene(), 0);
         Frame();
         Attach();
     }
-    double Dt() { return game.host().frameStep; }
-    void Frame() { game.host().step(Dt()); }
     bool Clean() const { return GetParam().style == 10; }
 
-    void ArmsAfter(int n, double seconds) {
-        ASSERT_TRUE(game.runUntil([&] { return State(n) == kStepArmed; }, seconds + 2)) << "step " << n;
-        clocktest::ExpectWithinAFrame(game.now() - mark, seconds, Dt(),
-                                      "step " + std::to_string(n) + " armed");
-        Frame();
-    }
-    void ExpectAt(Vec2 got, Vec2 want, const std::string& what, float tol = 0.01f) {
-        EXPECT_NEAR(got.x, want.x, tol) << what;
-        EXPECT_NEAR(got.y, want.y, tol) << what;
-    }
     void TargetAt(Vec2 p, int n) { ExpectAt(Target(), p, "step " + std::to_string(n) + " target"); }
     void RestsAt(int k, Vec2 p) { ExpectAt(Tray(k), p, "tray tool " + std::to_string(k)); }
-    void ExpectPlays(const std::string& file, const std::vector<double>& expected) {
-        clocktest::ExpectPlays(game.audio(), file, mark, Dt(), expected);
-    }
     Vec2 Finger(int n, Vec2 probeAt) const { return probeAt - kProbe.at(n); }
 
     // Takes tool n and moves to `next(move)` until the step leaves the hand; the mark is the move that
@@ -76,7 +62,7 @@ class BeardTiming : public ::testing::TestWithParam<Run>, public BeardRun {
         int moves = 0;
         while (InHand(n) && moves < 400) {
             const Vec2 f = next(moves);
-            mark = game.now();
+            mark = gh.now();
             Move(f);
             if (moves == 0)
                 ExpectAt(scene->probe()->position(), f + kProbe.at(n),
@@ -119,7 +105,7 @@ class BeardTiming : public ::testing::TestWithParam<Run>, public BeardRun {
     void Rub(Vec2 spot, int moves) {
         Down(spot);
         for (int i = 0; i < moves; ++i) {
-            mark = game.now();
+            mark = gh.now();
             Move(spot + Vec2{i % 2 ? 1.f : -1.f, 0});
             if (i == 0) ExpectAt(scene->probe()->position(), finger, "rub probe");
         }
@@ -129,11 +115,11 @@ class BeardTiming : public ::testing::TestWithParam<Run>, public BeardRun {
     void Taps(int tube, int blob, Vec2 tubeAt) {
         for (int round = 1; round <= 2; ++round) {
             TargetAt(tubeAt, tube);
-            mark = game.now();
+            mark = gh.now();
             Tap(Target());
             ArmsAfter(blob, 0.1);
             ExpectAt(Target(), At(scene->faceBlob(round)), "blob " + std::to_string(round), 1);
-            mark = game.now();
+            mark = gh.now();
             Tap(Target());
             if (round == 1) ArmsAfter(tube, 0.1);
         }
@@ -154,8 +140,6 @@ class BeardTiming : public ::testing::TestWithParam<Run>, public BeardRun {
         TargetAt(target, k + 2);
         Spots(k + 2, spots, 255);
     }
-
-    double mark = 0;
 };
 
 TEST_P(BeardTiming, EveryStepArmsAfterItsChainedWaitsWithItsPointsAndCounts) {
@@ -165,7 +149,7 @@ TEST_P(BeardTiming, EveryStepArmsAfterItsChainedWaitsWithItsPointsAndCounts) {
                           {256, 380}, {390, 380}, {523, 380}, {183, 200}, {463, 200}};
     for (int i = 1; i <= 10; ++i)
         ExpectAt(scene->styleBox(i)->position(), boxes[i - 1], "box " + std::to_string(i));
-    mark = game.now();
+    mark = gh.now();
     Tap(At(scene->styleBox(GetParam().style)));
     ASSERT_EQ(BeardStyleNo, GetParam().style);
     ArmsAfter(1, 0.5 + 0.5 + 1.1);  // the frame's wait and shrink, then 1.1 s
@@ -233,7 +217,7 @@ TEST_P(BeardTiming, EveryStepArmsAfterItsChainedWaitsWithItsPointsAndCounts) {
     Rub(scene->rubMarker(2)->position(), 63);
     ASSERT_EQ(State(34), kStepDone);
     // The tube waits 0.5 s and sinks in 0.5 s; the celebration 1 s after that.
-    game.advance(mark + 2 + 2 * Dt() - game.now());
+    gh.advance(mark + 2 + 2 * Dt() - gh.now());
     ExpectPlays("exit_sfx.mp3", {0 /* panel */, 0.5});
     ExpectPlays("Level Complete particle.mp3", {0.5 + 0.5 + 1});
 }
@@ -245,23 +229,23 @@ TEST(BeardTwinkle, CharacterAndSceneDropsTwinkleOnTheirDraws) {
     const twinkletest::Draws draws{0, 0.8};
     std::vector<double> script;
     for (int i = 0; i < 18; ++i) script.insert(script.end(), {draws.r1, draws.r2});
-    run.game.launch();
-    run.game.stage().random().script(script);
+    run.gh.launch();
+    run.gh.stage().random().script(script);
     run.Open();
     const Vec2 charPoints[] = {{158, 273}, {204, 253}, {198, 201}, {242, 219},
                                {231, 178}, {261, 260}, {290, 226}, {304, 277}};
     const Vec2 scenePoints[] = {{310, 582}, {332, 557}, {372, 592}, {420, 562}, {452, 594},
                                 {395, 645}, {359, 646}, {379, 620}, {401, 578}, {341, 583}};
     // The loops start with the scene; drop 1 first shows 0.2 s in.
-    ASSERT_TRUE(run.game.runUntil([&] { return run.scene->charDrop(1)->opacity() == 255; }, 1));
-    const double start = run.game.now() - 0.2;
-    while (run.game.now() - start < 2 * twinkletest::PeriodOf(10, draws)) {
-        const double t = run.game.now() - start;
+    ASSERT_TRUE(run.gh.runUntil([&] { return run.scene->charDrop(1)->opacity() == 255; }, 1));
+    const double start = run.gh.now() - 0.2;
+    while (run.gh.now() - start < 2 * twinkletest::PeriodOf(10, draws)) {
+        const double t = run.gh.now() - start;
         for (int k = 1; k <= 8; ++k)
             twinkletest::ExpectTwinkle(*run.scene->charDrop(k), charPoints[k - 1], k, draws, t);
         for (int k = 1; k <= 10; ++k)
             twinkletest::ExpectTwinkle(*run.scene->waterDrop(k), scenePoints[k - 1], k, draws, t);
-        run.game.step();
+        run.gh.step();
     }
 }
 

@@ -11,7 +11,7 @@
 #include "face/DressupView.h"
 #include "shell/GameState.h"
 #include "shell/ZORADS.h"
-#include "tests/support/game/GameHost.h"
+#include "tests/support/game/ActivityDriver.h"
 
 namespace {
 
@@ -45,23 +45,7 @@ class DressupTest : public ::testing::TestWithParam<int> {
         ASSERT_TRUE(gh.runUntil([&] { return !panels().sliding(); }, 3));
     }
     // Drags list c until item k lies wholly in its view, as a child scrolls to it.
-    void Reveal(int c, int k) {
-        eng::ScrollView* list = panels().list(c);
-        auto centreInList = [&] {
-            return list->convertToNodeSpace(panels().button(c, k)->convertToWorldSpace({65, 65})).y;
-        };
-        for (int tries = 0; tries < 5; ++tries) {
-            const float y = centreInList();
-            if (y >= 75 && y <= 375) return;
-            const float by = y < 75 ? std::min(75 - y + 20, 400.0f) : std::max(375 - y - 20, -400.0f);
-            const float from = by > 0 ? 25 : 425;
-            const Vec2 a = view->convertToNodeSpace(list->convertToWorldSpace({75, from}));
-            const Vec2 b = view->convertToNodeSpace(list->convertToWorldSpace({75, from + by}));
-            gh.dragL(a.x, a.y, b.x, b.y, 0.2, 12);
-            gh.upL(b.x, b.y);
-        }
-        FAIL() << "item " << k << " cannot be scrolled into view";
-    }
+    void Reveal(int c, int k) { gametest::RevealItem(gh, panels(), *view, c, k); }
     void TapItem(int c, int k) {
         Reveal(c, k);
         gh.tapNode(*panels().button(c, k));

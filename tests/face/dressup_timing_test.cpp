@@ -15,8 +15,8 @@
 #include "engine/stage.h"
 #include "face/DressupView.h"
 #include "shell/GameState.h"
-#include "tests/face/clock_check.h"
 #include "tests/support/game/GameHost.h"
+#include "tests/support/game/Timeline.h"
 
 namespace {
 
@@ -56,8 +56,9 @@ void PrintTo(const Run& r, std::ostream* os) {
     *os << (r.charNo == 1 ? "boy" : "girl") << ", " << r.fps << " fps";
 }
 
-class DressupTiming : public ::testing::TestWithParam<Run> {
+class DressupTiming : public ::testing::TestWithParam<Run>, public clocktest::FrameClock {
   protected:
+    DressupTiming() : FrameClock(gh) {}
     void SetUp() override {
         gh.host().frameStep = 1.0 / GetParam().fps;
         CHARNO = GetParam().charNo;
@@ -65,22 +66,16 @@ class DressupTiming : public ::testing::TestWithParam<Run> {
         gh.stage().random().script({2, 3});  // the idle variety's first two animations
         opened = gh.now();
         gh.stage().replaceAllScenes(DressupView::createScene(), 0);
-        gh.host().step(Dt());
+        Frame();
         view = dynamic_cast<DressupView*>(gh.layer());
         ASSERT_NE(view, nullptr);
     }
     bool Boy() const { return GetParam().charNo == 1; }
     const std::vector<Category>& Table() const { return Boy() ? kBoy : kGirl; }
-    double Dt() { return gh.host().frameStep; }
     const ItemPanels& panels() const { return view->panels(); }
     float Alpha(const std::string& slot) const {
         const eng::SkeletonSlot* s = view->skeleton()->findSlot(slot);
         return s ? s->color.a : -1;
-    }
-    // `pred` turns true between `seconds` and a frame after it, counted from `from`.
-    void HoldsAfter(const std::function<bool()>& pred, double from, double seconds, const std::string& what) {
-        ASSERT_TRUE(gh.runUntil(pred, from + seconds + 2 - gh.now())) << what << " never";
-        clocktest::ExpectWithinAFrame(gh.now() - from, seconds, Dt(), what);
     }
     std::string Animation() const {
         const auto* e = view->skeleton()->current(1);

@@ -10,15 +10,18 @@
 #include "shell/GameState.h"
 #include "shell/LoadingScreen.h"
 #include "shell/SceneRegistry.h"
-#include "tests/support/game/GameHost.h"
+#include "tests/support/game/ActivityDriver.h"
 
 namespace {
 
 using eng::Node;
 using eng::Vec2;
 
-class FaceSpaTest : public ::testing::TestWithParam<bool> {
+class FaceSpaTest : public ::testing::TestWithParam<bool>,
+                    public gametest::OwnGame,
+                    public gametest::ActivityDriver {
   protected:
+    FaceSpaTest() : ActivityDriver(ownGame) {}
     bool girl() const { return GetParam(); }
 
     void Open() {
@@ -27,31 +30,15 @@ class FaceSpaTest : public ::testing::TestWithParam<bool> {
     }
     void Attach() {
         spa = dynamic_cast<FaceSpa*>(gh.layer());
+        Drive(spa);
         ASSERT_NE(spa, nullptr);
     }
 
-    // A node's position in the scene layer's space.
-    Vec2 At(const Node* n) const {
-        const Node* parent = n->parent();
-        return spa->convertToNodeSpace(parent->convertToWorldSpace(n->position()));
-    }
-    void WaitArmed(int n, double timeout = 20) {
-        ASSERT_TRUE(gh.runUntil([&] { return spa->StepState(n) == kStepArmed; }, timeout))
-            << "step " << n << " never armed";
-        gh.step();  // touches reach the frame after the arming
-    }
-    void Down(Vec2 p) { gh.downL(p.x, p.y); }
-    void Move(Vec2 p) { gh.moveL(p.x, p.y); }
-    void Up(Vec2 p) { gh.upL(p.x, p.y); }
-    void Tap(Vec2 p) { gh.tapL(p.x, p.y); }
-    void MoveTimes(Vec2 p, int times) {
-        for (int i = 0; i < times; ++i) Move(p);
-    }
+    void WaitArmed(int n, double timeout = 20) { ASSERT_TRUE(ActivityDriver::WaitArmed(n, timeout)); }
 
     // Finger points that put each tool's working part where it must be.
     Vec2 TweezerFingerFor(const Node* hair) const { return At(hair) + Vec2{70, -70}; }
     Vec2 ExtractorFingerFor(const Node* pimple) const { return At(pimple) - Vec2{0, 150}; }
-    Vec2 Target() const { return spa->targetArea()->position(); }
 
     void PlayPluck() {
         WaitArmed(1);
@@ -107,20 +94,20 @@ class FaceSpaTest : public ::testing::TestWithParam<bool> {
         WaitArmed(6);
         const Vec2 finger = Target() - Vec2{0, 40};
         Down(spa->steamer().tray->position());
-        MoveTimes(finger, 100);
+        MoveStill(finger, 100);
         Up(finger);
     }
     void PlaySponge() {
         WaitArmed(7, 15);
         Down(spa->sponge().tray->position());
-        MoveTimes(Target(), 124);
+        MoveStill(Target(), 124);
         Up(Target());
     }
     void PlayShower() {
         WaitArmed(8);
         const Vec2 finger = Target() - Vec2{0, 170};
         Down(spa->shower().tray->position());
-        MoveTimes(finger, 50);
+        MoveStill(finger, 50);
         Up(finger);
     }
     void PlayTowel() {
@@ -143,7 +130,7 @@ class FaceSpaTest : public ::testing::TestWithParam<bool> {
         for (int i = 1; i <= 2; ++i) {
             const Vec2 spot = spa->rubMarker(i)->position();
             Down(spot);
-            MoveTimes(spot, 63);
+            MoveStill(spot, 63);
             Up(spot);
             if (i == 1) WaitArmed(12);
         }
@@ -158,7 +145,6 @@ class FaceSpaTest : public ::testing::TestWithParam<bool> {
         PlaySteam();
     }
 
-    gametest::GameHost gh;
     FaceSpa* spa = nullptr;
 };
 
@@ -364,7 +350,7 @@ TEST_P(FaceSpaTest, SteamerFillsTheBarOnePercentPerMoveAndEndsAtAHundred) {
     EXPECT_NEAR(spa->progressPanel()->position().y, 1070, 0.01);  // came in with the second pad
     const Vec2 finger = Target() - Vec2{0, 40};
     Down(spa->steamer().tray->position());
-    MoveTimes(finger, 99);
+    MoveStill(finger, 99);
     EXPECT_FLOAT_EQ(spa->progressBar()->percentage(), 99);
     EXPECT_EQ(spa->StepState(6), kStepInHand);
     Move(finger);
@@ -386,7 +372,7 @@ TEST_P(FaceSpaTest, SpongeTakes123MovesThenOneAndARelaseKeepsTheMaskHalfWiped) {
     PlayThroughSteam();
     WaitArmed(7, 15);
     Down(spa->sponge().tray->position());
-    MoveTimes(Target(), 60);
+    MoveStill(Target(), 60);
     EXPECT_EQ(spa->faceMask()->opacity(), 255 - 120);
     Up(Target());
     EXPECT_EQ(spa->StepState(7), kStepReleased);
@@ -394,7 +380,7 @@ TEST_P(FaceSpaTest, SpongeTakes123MovesThenOneAndARelaseKeepsTheMaskHalfWiped) {
     EXPECT_EQ(spa->faceMask()->opacity(), 135);
     EXPECT_NEAR(spa->progressBar()->percentage(), 48, 0.01);
     Down(spa->sponge().tray->position());
-    MoveTimes(Target(), 63);
+    MoveStill(Target(), 63);
     EXPECT_EQ(spa->faceMask()->opacity(), 9);
     EXPECT_EQ(spa->StepState(7), kStepInHand);
     Move(Target());
@@ -411,7 +397,7 @@ TEST_P(FaceSpaTest, ShowerShowsADropEveryFifthMoveAndEndsAtTheTenth) {
     EXPECT_EQ(Target(), girl() ? Vec2(383, 619) : Vec2(376, 571));
     const Vec2 finger = Target() - Vec2{0, 170};
     Down(spa->shower().tray->position());
-    MoveTimes(finger, 4);
+    MoveStill(finger, 4);
     EXPECT_FALSE(spa->waterDrop(1)->isVisible());
     Move(finger);
     EXPECT_TRUE(spa->waterDrop(1)->isVisible());
@@ -419,7 +405,7 @@ TEST_P(FaceSpaTest, ShowerShowsADropEveryFifthMoveAndEndsAtTheTenth) {
     WaitArmed(8);
     EXPECT_EQ(spa->showerMoves(), 5);
     Down(spa->shower().tray->position());
-    MoveTimes(finger, 44);
+    MoveStill(finger, 44);
     EXPECT_EQ(spa->StepState(8), kStepInHand);
     Move(finger);
     EXPECT_EQ(spa->StepState(8), kStepDone);
@@ -458,12 +444,12 @@ TEST_P(FaceSpaTest, EachGelBlobTakes63RubsAndALiftReArmsTheRub) {
     EXPECT_EQ(spa->gelBlob(2)->scale(), 1);
     const Vec2 spot = spa->rubMarker(1)->position();
     Down(spot);
-    MoveTimes(spot, 30);
+    MoveStill(spot, 30);
     Up(spot);  // a lift re-arms the rub 0.1 s later
     EXPECT_EQ(spa->StepState(12), kStepDone);
     WaitArmed(12);
     Down(spot);
-    MoveTimes(spot, 32);
+    MoveStill(spot, 32);
     EXPECT_EQ(spa->gelBlob(1)->opacity(), 7);
     EXPECT_NE(spa->gelBlob(1)->tag(), 1);
     Move(spot);
@@ -473,7 +459,7 @@ TEST_P(FaceSpaTest, EachGelBlobTakes63RubsAndALiftReArmsTheRub) {
     WaitArmed(12);
     const Vec2 spot2 = spa->rubMarker(2)->position();
     Down(spot2);
-    MoveTimes(spot2, 62);
+    MoveStill(spot2, 62);
     EXPECT_EQ(spa->StepState(12), kStepArmed);
     Move(spot2);
     EXPECT_EQ(spa->StepState(12), kStepDone);
@@ -598,7 +584,7 @@ TEST_P(FaceSpaTest, ArmsEveryStepAfterItsChainedWaitsWithItsTargetsAndProbes) {
     Move(steamFinger);
     probeAt(steamFinger, {0, 0}, 1, "steamer");
     near(spa->steamer().hand->position(), steamFinger + Vec2{0, 40}, "steamer hand");
-    MoveTimes(steamFinger, 99);
+    MoveStill(steamFinger, 99);
     mark();
     Up(Target());
     armsAfter(7, 10.0);
@@ -609,7 +595,7 @@ TEST_P(FaceSpaTest, ArmsEveryStepAfterItsChainedWaitsWithItsTargetsAndProbes) {
     Down(spa->sponge().tray->position());
     Move(Target());
     probeAt(Target(), {0, 0}, 1, "sponge");
-    MoveTimes(Target(), 123);
+    MoveStill(Target(), 123);
     mark();
     Up(Target());
     armsAfter(8, 1.01);
@@ -618,7 +604,7 @@ TEST_P(FaceSpaTest, ArmsEveryStepAfterItsChainedWaitsWithItsTargetsAndProbes) {
     const Vec2 showerFinger = Target() - Vec2{0, 170};
     Move(showerFinger);
     probeAt(showerFinger, {0, 170}, 1, "shower");
-    MoveTimes(showerFinger, 49);
+    MoveStill(showerFinger, 49);
     mark();
     Up(Target());
     armsAfter(9, 0.6);

@@ -41,7 +41,7 @@ TEST(FacialMixing, TwoSpoonfulsShowTheFirstPictureThenTheSecond) {
     EXPECT_EQ(PictureOf(run.scene->spoonful()), "Facial_SpoonC.png");
     EXPECT_EQ(PictureOf(run.scene->spoon()), "Facial_Spoon2.png");
     EXPECT_EQ(PictureOf(run.scene->ingredientBowl(kCoffee)), "Facial_CoffeeBwl2.png");
-    run.MoveTo(facialtest::kUpperTarget);
+    run.Move(facialtest::kUpperTarget);
     run.Up();
     ASSERT_TRUE(run.WaitArmed(kCoffee, 5));
     EXPECT_TRUE(coffee->isVisible());
@@ -81,9 +81,9 @@ TEST(FacialMixing, TheSpoonCountsByItsOwnPictureTheBowlByTheFingerPoint) {
     const eng::Vec2 beside{220, 400};
     ASSERT_TRUE(run.WaitArmed(3));
     run.Take(3);
-    run.MoveTo(beside);
+    run.Move(beside);
     EXPECT_EQ(run.State(3), kStepInHand);
-    run.MoveTo(facialtest::kBowlTarget);
+    run.Move(facialtest::kBowlTarget);
     EXPECT_EQ(run.State(3), kStepDone);
     run.Up();
 
@@ -91,7 +91,7 @@ TEST(FacialMixing, TheSpoonCountsByItsOwnPictureTheBowlByTheFingerPoint) {
     run.Up();
     ASSERT_TRUE(run.WaitArmed(10));
     run.Take(10);
-    run.MoveTo(beside);  // the spoon reaches over the target with the finger still beside it
+    run.Move(beside);  // the spoon reaches over the target with the finger still beside it
     EXPECT_EQ(run.State(10), kStepDone);
 }
 
@@ -100,7 +100,7 @@ TEST(FacialMixing, TheBottleCountsByItsOwnPicture) {
     PlayUpTo(run, 3, kRoseWater);
     run.Take(kRoseWater);
     const eng::Vec2 aside = facialtest::kUpperTarget + eng::Vec2{-110, 0};
-    run.MoveTo(aside);
+    run.Move(aside);
     EXPECT_EQ(run.State(kRoseWater), kStepDone);
 }
 
@@ -109,16 +109,16 @@ TEST(FacialMixing, APourTakesNoFurtherTouches) {
     PlayUpTo(run, 3, kRoseWater);
     run.Deliver(kRoseWater);
     eng::Sprite* hand = run.scene->handTool(kRoseWater);
-    run.game.advance(0.5);  // tilted over the bowl
+    run.gh.advance(0.5);  // tilted over the bowl
     EXPECT_EQ(hand->position(), eng::Vec2(482, 606));
-    run.MoveTo({100, 100});
+    run.Move({100, 100});
     run.Up();
     run.Take(kRoseWater);
     EXPECT_EQ(run.State(kRoseWater), kStepDone);
     EXPECT_EQ(hand->position(), eng::Vec2(482, 606));
     EXPECT_FLOAT_EQ(hand->rotation(), -115);
     // The layer fades in while the water runs; the bottle then flies home and is parked.
-    run.game.advance(3);
+    run.gh.advance(3);
     EXPECT_GT(run.scene->layerOf(kRoseWater)->opacity(), 200);
     ASSERT_TRUE(run.WaitArmed(7, 10));
     EXPECT_EQ(hand->position(), kParked);

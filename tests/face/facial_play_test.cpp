@@ -22,19 +22,19 @@ TEST_P(FacialPlayTest, PlaysFromSetUpToTheFaceSpa) {
     const PlayCase c = GetParam();
     FacialRun run(c.girl);
     ASSERT_NE(run.scene, nullptr);
-    EXPECT_EQ(run.game.sceneName(), c.girl ? "GirlFacial" : "BoyFacial");
+    EXPECT_EQ(run.gh.sceneName(), c.girl ? "GirlFacial" : "BoyFacial");
     if (c.girl) run.PutCapOn();
     run.OpenPopupAndPick(c.recipe);
     run.MixRecipe(c.recipe);
     run.Treat();
 
     // The cleaning page sinks, then the Next button comes in and pulses.
-    ASSERT_TRUE(run.game.runUntil([&] { return run.scene->nextButton()->position().x < 800; }, 10));
-    run.game.advance(0.5);
+    ASSERT_TRUE(run.gh.runUntil([&] { return run.scene->nextButton()->position().x < 800; }, 10));
+    run.gh.advance(0.5);
     EXPECT_EQ(run.scene->faceDust()->opacity(), 0);
-    run.game.tapNode(*run.scene->nextButton());
+    run.gh.tapNode(*run.scene->nextButton());
     EXPECT_EQ(LEVEL, 2);
-    EXPECT_TRUE(run.game.runUntilScene(c.girl ? "GirlFaceSpa" : "BoyFaceSpa", 15));
+    EXPECT_TRUE(run.gh.runUntilScene(c.girl ? "GirlFaceSpa" : "BoyFaceSpa", 15));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCharacters, FacialPlayTest,

@@ -35,7 +35,7 @@ std::vector<int> PlayArmedSteps(FacialRun& run) {
     std::vector<int> order;
     while (run.State(7) != kStepDone) {
         int armed = 0;
-        const bool found = run.game.runUntil(
+        const bool found = run.gh.runUntil(
             [&] {
                 for (int n : kMixingSteps)
                     if (run.State(n) == kStepArmed) armed = n;

@@ -72,20 +72,20 @@ TEST_P(FacialReleaseTest, FliesHomeAndArmsTheSameStepAgain) {
 
     run.Take(c.step);
     ASSERT_EQ(run.State(c.step), kStepInHand);
-    EXPECT_EQ(run.game.findByTag(kHintTag, run.scene), nullptr) << "taking the tool clears the hint";
+    EXPECT_EQ(run.gh.findByTag(kHintTag, run.scene), nullptr) << "taking the tool clears the hint";
     const eng::Vec2 start = hand->position();
     run.Up();
     EXPECT_EQ(run.State(c.step), kStepReleased);
     // Half-way through the 0.5 s flight the tool is half-way home.
-    run.game.advance(0.25 - 1.0 / 60);
+    run.gh.advance(0.25 - 1.0 / 60);
     const eng::Vec2 mid = hand->position();
     const eng::Vec2 home{2 * mid.x - start.x, 2 * mid.y - start.y};
     EXPECT_NEAR(home.x, c.home.x, 0.5);
     EXPECT_NEAR(home.y, c.home.y, 0.5);
 
-    run.game.advance(0.25 + 1.0 / 60);
+    run.gh.advance(0.25 + 1.0 / 60);
     EXPECT_EQ(run.State(c.step), kStepArmed);
-    EXPECT_NE(run.game.findByTag(kHintTag, run.scene), nullptr) << "the hint shows again";
+    EXPECT_NE(run.gh.findByTag(kHintTag, run.scene), nullptr) << "the hint shows again";
     EXPECT_TRUE(tray->isVisible());
     EXPECT_EQ(hand->position(), c.parked ? kParked : c.home);
     EXPECT_EQ(run.scene->spoonfulCount(), spoonfuls);
@@ -145,7 +145,7 @@ TEST(FacialRelease, ASpoonLetGoRestoresItsPicturesAndKeepsTheSpoonfulCount) {
     EXPECT_EQ(PictureOf(run.scene->ingredientBowl(kCoffee)), "Facial_CoffeeBwl2.png");
     EXPECT_TRUE(run.scene->spoonful()->isVisible());
     run.Up();
-    run.game.advance(0.6);
+    run.gh.advance(0.6);
     EXPECT_EQ(PictureOf(run.scene->spoon()), "Facial_Spoon1.png");
     EXPECT_EQ(PictureOf(run.scene->ingredientBowl(kCoffee)), "Facial_CoffeeBwl1.png");
     EXPECT_FALSE(run.scene->spoonful()->isVisible());
@@ -166,7 +166,7 @@ TEST(FacialRelease, TheSpongeLetGoTakesItsDirtHomeAndRestoresTheDish) {
     const float bar = run.scene->progressBar()->percentage();
     EXPECT_EQ(PictureOf(run.scene->spongeInDish()), "Facial_BtmPTool2_3.png");
     run.Up();
-    run.game.advance(0.6);
+    run.gh.advance(0.6);
     EXPECT_EQ(run.scene->dirtOverlay()->position(), kParked);
     EXPECT_EQ(PictureOf(run.scene->spongeInDish()), "Facial_BtmPTool2_2.png");
     EXPECT_EQ(run.scene->faceMask()->opacity(), mask);
@@ -179,21 +179,21 @@ TEST(FacialRelease, TheBrushTurnsBackAndKeepsTheMaskItLaid) {
     FacialRun run(false);
     ReachTreatmentStep(run, 31);
     run.Deliver(31);
-    run.game.advance(0.3);
+    run.gh.advance(0.3);
     EXPECT_FLOAT_EQ(run.scene->handTool(31)->rotation(), -15);
     run.RubUntilDone(31, 40);
     const int mask = run.scene->faceMask()->opacity();
     EXPECT_GT(mask, 0);
     run.Up();
-    run.game.advance(0.3);
+    run.gh.advance(0.3);
     EXPECT_FLOAT_EQ(run.scene->handTool(31)->rotation(), 0);
-    run.game.advance(0.3);
+    run.gh.advance(0.3);
     EXPECT_EQ(run.scene->faceMask()->opacity(), mask);
     EXPECT_TRUE(run.scene->trayTool(31)->isVisible());
     // The rub sound stopped with the release and starts again on the next contact.
-    run.game.clearAudio();
+    run.gh.clearAudio();
     run.Deliver(31);
-    EXPECT_EQ(run.game.playCount("CreamRubSnd.mp3"), 1);
+    EXPECT_EQ(run.gh.playCount("CreamRubSnd.mp3"), 1);
     EXPECT_EQ(run.scene->faceMask()->opacity(), mask + 2);
 }
 

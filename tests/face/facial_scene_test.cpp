@@ -35,9 +35,9 @@ TEST(FacialScene, NothingIsArmedDuringTheFirstSecond) {
         run.TapNode(*run.scene->trayTool(girl ? 15 : 3));
         EXPECT_EQ(ArmedCount(run), 0);
         EXPECT_EQ(run.State(1), kStepLocked);
-        run.game.advance(0.9);
+        run.gh.advance(0.9);
         EXPECT_EQ(ArmedCount(run), 0);
-        run.game.advance(0.1);
+        run.gh.advance(0.1);
         EXPECT_EQ(run.State(girl ? 15 : 1), kStepArmed);
         EXPECT_EQ(ArmedCount(run), 1);
     }
@@ -46,24 +46,24 @@ TEST(FacialScene, NothingIsArmedDuringTheFirstSecond) {
 TEST(FacialScene, TheTableBowlOpensThePopupAndTheRecipeIsArmedWhenItHasGrown) {
     FacialRun run(false);
     ASSERT_TRUE(run.WaitArmed(1));
-    run.game.clearAudio();
+    run.gh.clearAudio();
     run.TapNode(*run.scene->tableBowl());
     EXPECT_EQ(run.State(1), kStepDone);
-    EXPECT_EQ(run.game.playCount("TapButton.mp3"), 1);
+    EXPECT_EQ(run.gh.playCount("TapButton.mp3"), 1);
     // A second tap on the bowl and taps on the growing boxes do nothing.
     run.TapNode(*run.scene->tableBowl());
-    run.game.advance(0.6);
+    run.gh.advance(0.6);
     run.TapNode(*run.scene->popupBox(1));
-    EXPECT_EQ(run.game.playCount("TapButton.mp3"), 1);
+    EXPECT_EQ(run.gh.playCount("TapButton.mp3"), 1);
     EXPECT_EQ(run.scene->recipe(), 0);
-    EXPECT_EQ(run.game.playCount("ZoomIn.mp3"), 1);
+    EXPECT_EQ(run.gh.playCount("ZoomIn.mp3"), 1);
     // Grown at 0.8 s after the tap, armed 0.1 s later.
-    run.game.runUntil([&] { return run.State(2) == kStepArmed; }, 2);
+    run.gh.runUntil([&] { return run.State(2) == kStepArmed; }, 2);
     EXPECT_FLOAT_EQ(run.scene->popupFrame()->scale(), 1);
     run.TapNode(*run.scene->popupBox(3));
     EXPECT_EQ(run.scene->recipe(), 3);
     EXPECT_EQ(run.State(2), kStepDone);
-    EXPECT_EQ(run.game.playCount("TapButton.mp3"), 1) << "a recipe pick sounds only its burst";
+    EXPECT_EQ(run.gh.playCount("TapButton.mp3"), 1) << "a recipe pick sounds only its burst";
 
     // The boxes go, the side tray brings the empty bowl in, and the bowl step is armed.
     ASSERT_TRUE(run.WaitArmed(3, 2));
@@ -77,7 +77,7 @@ TEST(FacialScene, OnlyTheArmedStepsToolCanBeTaken) {
     run.OpenPopupAndPick(1);
     ASSERT_TRUE(run.WaitArmed(3));
     // The tomato bowl and the spoon are on their way in; touching them does nothing.
-    run.game.advance(1.6);
+    run.gh.advance(1.6);
     ASSERT_EQ(run.State(3), kStepArmed);
     for (int later : {9, 10}) {
         run.Take(later);
@@ -108,7 +108,7 @@ TEST(FacialScene, TheGirlsCapGoesOnBeforeTheTableBowlComesUp) {
     run.Deliver(15);
     EXPECT_EQ(run.State(15), kStepDone);
     run.Up();
-    run.game.advance(0.35);
+    run.gh.advance(0.35);
     EXPECT_TRUE(run.scene->hairCap()->isVisible());
     EXPECT_FALSE(hair->isVisible());
     EXPECT_FALSE(backHair->isVisible());
@@ -117,10 +117,10 @@ TEST(FacialScene, TheGirlsCapGoesOnBeforeTheTableBowlComesUp) {
 
     // The table page rises 500 in 0.5 s after 0.5 s; step 1 is armed 0.2 s after.
     EXPECT_EQ(run.State(1), kStepLocked);
-    run.game.advance(1.0);
+    run.gh.advance(1.0);
     EXPECT_EQ(run.scene->tableBowl()->position(), eng::Vec2(384, 230));
     EXPECT_EQ(run.State(1), kStepLocked);
-    run.game.advance(0.25);
+    run.gh.advance(0.25);
     EXPECT_EQ(run.State(1), kStepArmed);
     run.OpenPopupAndPick(4);
     run.MixRecipe(4);

@@ -14,7 +14,7 @@
 #include "face/FacialScene.h"
 #include "face/GirlFacial.h"
 #include "shell/GameState.h"
-#include "tests/support/game/GameHost.h"
+#include "tests/support/game/ActivityDriver.h"
 
 namespace facialtest {
 
@@ -22,45 +22,19 @@ constexpr eng::Vec2 kBowlTarget{383, 380};
 constexpr eng::Vec2 kUpperTarget{361, 474};
 constexpr eng::Vec2 kFaceTarget{376, 571};
 
-inline std::string PictureOf(const eng::Node* n) {
-    auto* s = dynamic_cast<const eng::Sprite*>(n);
-    return s ? s->file() : std::string();
-}
+using gametest::PictureOf;
 
-class FacialRun {
+class FacialRun : public gametest::OwnGame, public gametest::ActivityDriver {
   public:
-    explicit FacialRun(bool girl) {
+    explicit FacialRun(bool girl) : ActivityDriver(ownGame, {.timeout = 30, .thenAFrame = false}) {
         CHARNO = girl ? 2 : 1;  // as the level screen leaves it
-        game.open(girl ? &GirlFacial::createScene : &BoyFacial::createScene);
-        scene = dynamic_cast<FacialScene*>(game.layer());
+        gh.open(girl ? &GirlFacial::createScene : &BoyFacial::createScene);
+        scene = dynamic_cast<FacialScene*>(gh.layer());
+        Drive(scene);
     }
 
-    int State(int n) const { return scene->StepState(n); }
-    bool WaitFor(int n, int state, double timeout = 30) {
-        return game.runUntil([&] { return State(n) == state; }, timeout);
-    }
-    bool WaitArmed(int n, double timeout = 30) { return WaitFor(n, kStepArmed, timeout); }
-
-    // A layer point of a node's own centre.
-    eng::Vec2 CentreOf(const eng::Node& n) const {
-        const eng::Vec2 d = testkit::TestHost::centreOf(n);
-        return game.layer()->convertToNodeSpace(d);
-    }
-    void Down(eng::Vec2 p) {
-        game.downL(p.x, p.y);
-        finger = p;
-    }
-    void MoveTo(eng::Vec2 p) {
-        game.moveL(p.x, p.y);
-        finger = p;
-    }
-    void Up() { game.upL(finger.x, finger.y); }
     // Puts the finger on the tray picture of step n (the sponge dish, the spoon...).
     void Take(int n) { Down(CentreOf(*scene->trayTool(n))); }
-    void TapNode(const eng::Node& n) {
-        Down(CentreOf(n));
-        Up();
-    }
 
     // Where the finger must be so that the step's tool meets its target.
     eng::Vec2 FingerOnTarget(int n) const {
@@ -95,7 +69,7 @@ class FacialRun {
         ASSERT_TRUE(WaitArmed(n)) << "step " << n << " was never armed";
         Take(n);
         ASSERT_EQ(State(n), kStepInHand) << "step " << n;
-        MoveTo(FingerOnTarget(n));
+        Move(FingerOnTarget(n));
     }
     // Rubs on the step's target with small moves until the step is no longer in hand; the count of
     // moves made (capped) is answered.
@@ -103,7 +77,7 @@ class FacialRun {
         const eng::Vec2 at = FingerOnTarget(n);
         int moves = 0;
         while (State(n) == kStepInHand && moves < cap) {
-            MoveTo(at + eng::Vec2{moves % 2 ? 2.0f : -2.0f, 0});
+            Move(at + eng::Vec2{moves % 2 ? 2.0f : -2.0f, 0});
             ++moves;
         }
         return moves;
@@ -112,7 +86,7 @@ class FacialRun {
     void WipeDrops() {
         for (int i = 1; i <= 10 && State(34) == kStepInHand; ++i) {
             eng::Node* d = scene->waterDrop(i);
-            if (d->isVisible()) MoveTo(CentreOf(*d));
+            if (d->isVisible()) Move(CentreOf(*d));
         }
     }
 
@@ -158,9 +132,7 @@ class FacialRun {
         Up();
     }
 
-    gametest::GameHost game;
     FacialScene* scene = nullptr;
-    eng::Vec2 finger;
 };
 
 }  // namespace facialtest

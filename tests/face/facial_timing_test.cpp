@@ -17,8 +17,8 @@
 #include "face/FacialScene.h"
 #include "face/GirlFacial.h"
 #include "shell/GameState.h"
-#include "tests/face/clock_check.h"
 #include "tests/support/game/GameHost.h"
+#include "tests/support/game/Timeline.h"
 
 namespace {
 
@@ -97,8 +97,12 @@ void PrintTo(const Run& r, std::ostream* os) {
     *os << (r.girl ? "girl" : "boy") << ", recipe " << r.recipe << ", " << r.fps << " fps";
 }
 
-class FacialTiming : public ::testing::TestWithParam<Run> {
+class FacialTiming : public ::testing::TestWithParam<Run>,
+                     public gametest::OwnGame,
+                     public gametest::ActivityDriver,
+                     public clocktest::FrameClock {
   protected:
+    FacialTiming() : ActivityDriver(ownGame), FrameClock(ownGame) {}
     void SetUp() override {
         gh.host().frameStep = 1.0 / GetParam().fps;
         CHARNO = GetParam().girl ? 2 : 1;
@@ -108,60 +112,31 @@ class FacialTiming : public ::testing::TestWithParam<Run> {
                                     0);
         Frame();
         scene = dynamic_cast<FacialScene*>(gh.layer());
+        Drive(scene);
         ASSERT_NE(scene, nullptr);
-    }
-    double Dt() { return gh.host().frameStep; }
-    void Frame() { gh.host().step(Dt()); }
-    // Runs the clock to `at`, a time counted from the mark.
-    void RunTo(double at) {
-        const double left = mark + at - gh.now();
-        if (left > 0) gh.advance(left);
-    }
-
-    // Step n is armed between `seconds` and one frame after it, counted from the mark.
-    void ArmsAfter(int n, double seconds) {
-        ASSERT_TRUE(gh.runUntil([&] { return scene->StepState(n) == kStepArmed; }, seconds + 2))
-            << "step " << n << " never armed";
-        clocktest::ExpectWithinAFrame(gh.now() - mark, seconds, Dt(), "step " + std::to_string(n) + " armed");
-        Frame();  // a touch reaches the frame after the arming
     }
     void ExpectAt(const eng::Node* n, Vec2 p, const std::string& what, float tol = 0.01f) {
         ASSERT_NE(n, nullptr) << what;
-        EXPECT_NEAR(n->position().x, p.x, tol) << what;
-        EXPECT_NEAR(n->position().y, p.y, tol) << what;
-    }
-    void ExpectPlays(const std::string& file, const std::vector<double>& expected) {
-        clocktest::ExpectPlays(gh.audio(), file, mark, Dt(), expected);
+        FrameClock::ExpectAt(n->position(), p, what, tol);
     }
 
-    Vec2 Centre(const eng::Node& n) const {
-        return gh.layer()->convertToNodeSpace(testkit::TestHost::centreOf(n));
-    }
-    void Down(Vec2 p) {
-        gh.downL(p.x, p.y);
-        finger = p;
-    }
     // The move whose handler runs at the mark.
     void MarkedMove(Vec2 p) {
         mark = gh.now();
-        gh.moveL(p.x, p.y);
-        finger = p;
+        Move(p);
     }
-    void Up() { gh.upL(finger.x, finger.y); }
     void MarkedTap(const eng::Node& n) {
-        const Vec2 p = Centre(n);
+        const Vec2 p = CentreOf(n);
         mark = gh.now();
-        gh.tapL(p.x, p.y);
+        Tap(p);
     }
 
     void PlayStart();
     void PlayMixing(const std::vector<Delivery>& chain);
     void PlayTreatment();
 
-    gametest::GameHost gh;
     FacialScene* scene = nullptr;
-    double opened = 0, mark = 0;
-    Vec2 finger;
+    double opened = 0;
 };
 
 // The start, the girl's cap, the table bowl, the recipe and the bowl drop.
@@ -170,7 +145,7 @@ void FacialTiming::PlayStart() {
     if (GetParam().girl) {
         ArmsAfter(15, 1.0);
         ExpectAt(scene->trayTool(15), {380, 202}, "cap tray tool");
-        Down(Centre(*scene->trayTool(15)));
+        Down(CentreOf(*scene->trayTool(15)));
         MarkedMove(scene->targetArea()->position());
         ASSERT_EQ(scene->StepState(15), kStepDone);
         Up();
@@ -188,7 +163,7 @@ void FacialTiming::PlayStart() {
     ExpectAt(scene->sideTray(), {598, -20}, "side tray");
     ExpectAt(scene->trayTool(3), {615, 40}, "side-tray bowl");
     ExpectAt(scene->targetArea(), kBowlTarget, "bowl target");
-    Down(Centre(*scene->trayTool(3)));
+    Down(CentreOf(*scene->trayTool(3)));
     MarkedMove(kBowlTarget);
     ASSERT_EQ(scene->StepState(3), kStepDone);
     Up();
@@ -201,7 +176,7 @@ void FacialTiming::PlayMixing(const std::vector<Delivery>& chain) {
         ExpectAt(scene->trayTool(d.step), d.rest, "rest point");
         if (d.bowlRest) ExpectAt(scene->ingredientBowl(d.step), *d.bowlRest, "ingredient bowl");
         ExpectAt(scene->targetArea(), d.target, "target");
-        Down(Centre(*scene->trayTool(d.step)));
+        Down(CentreOf(*scene->trayTool(d.step)));
         ASSERT_EQ(scene->StepState(d.step), kStepInHand);
         MarkedMove(d.target);
         ASSERT_EQ(scene->StepState(d.step), kStepDone);
@@ -237,7 +212,7 @@ void FacialTiming::PlayTreatment() {
     ExpectAt(scene->maskBowl(), {384, 230}, "mask bowl");
     ExpectAt(scene->trayTool(31), {437, 306}, "brush");
     ExpectAt(scene->targetArea(), kFaceTarget, "brush target");
-    Down(Centre(*scene->trayTool(31)));
+    Down(CentreOf(*scene->trayTool(31)));
     const Vec2 onFace = kFaceTarget + Vec2{25, -100};
     int moves = 0;
     while (scene->StepState(31) == kStepInHand && moves < 300) {
@@ -262,7 +237,7 @@ void FacialTiming::PlayTreatment() {
     ExpectAt(scene->trayTool(34), {646, 208}, "towel");
     ExpectAt(scene->progressPanel(), {500, 1070}, "progress panel", 0.5f);
     ExpectAt(scene->targetArea(), kFaceTarget, "sponge target");
-    Down(Centre(*scene->trayTool(32)));
+    Down(CentreOf(*scene->trayTool(32)));
     moves = 0;
     while (scene->StepState(32) == kStepInHand && moves < 300) {
         MarkedMove(kFaceTarget + Vec2{moves % 2 ? 1.f : -1.f, 0});
@@ -272,7 +247,7 @@ void FacialTiming::PlayTreatment() {
     EXPECT_EQ(moves, 124);  // 123 take the mask down to 9, one more completes it
     Up();
     ArmsAfter(33, 0.5 + 0.51);  // dirt overlay out 0.5 s, panel in, 0.51 s
-    Down(Centre(*scene->trayTool(33)));
+    Down(CentreOf(*scene->trayTool(33)));
     moves = 0;
     while (scene->StepState(33) == kStepInHand && moves < 300) {
         MarkedMove(kFaceTarget + Vec2{moves % 2 ? 1.f : -1.f, -170});
@@ -294,9 +269,9 @@ void FacialTiming::PlayTreatment() {
                           {395, 645}, {359, 646}, {379, 620}, {401, 578}, {341, 583}};
     for (int i = 1; i <= 10; ++i)
         EXPECT_NEAR(scene->waterDrop(i)->position().x, drops[i - 1].x, 0.01) << "drop " << i;
-    Down(Centre(*scene->trayTool(34)));
+    Down(CentreOf(*scene->trayTool(34)));
     for (int i = 1; i <= 10 && scene->StepState(34) == kStepInHand; ++i)
-        if (scene->waterDrop(i)->isVisible()) MarkedMove(Centre(*scene->waterDrop(i)));
+        if (scene->waterDrop(i)->isVisible()) MarkedMove(CentreOf(*scene->waterDrop(i)));
     ASSERT_EQ(scene->StepState(34), kStepDone);
     Up();
     // Towel home 0.5 s; the towel, last of the page, sinks after 0.9 s for 0.7 s.

@@ -19,7 +19,7 @@ void ReachBrush(FacialRun& run) {
 // Takes the step's tool and makes `moves` moves on its target (the first of them onto it).
 void Rub(FacialRun& run, int step, int moves) {
     const eng::Vec2 at = run.FingerOnTarget(step);
-    for (int i = 0; i < moves; ++i) run.MoveTo(at + eng::Vec2{i % 2 ? 1.0f : -1.0f, 0});
+    for (int i = 0; i < moves; ++i) run.Move(at + eng::Vec2{i % 2 ? 1.0f : -1.0f, 0});
 }
 
 TEST(FacialTreatment, TheBrushLaysTheMaskIn127MovesTheSpongeWipesItIn124) {
@@ -51,7 +51,7 @@ TEST(FacialTreatment, TheBrushLaysTheMaskIn127MovesTheSpongeWipesItIn124) {
     EXPECT_EQ(run.scene->faceMask()->opacity(), 0);
     EXPECT_EQ(run.scene->dirtOverlay()->opacity(), 255);
     EXPECT_EQ(run.scene->handTool(32)->position(), kParked);
-    run.game.advance(0.6);
+    run.gh.advance(0.6);
     EXPECT_FLOAT_EQ(run.scene->dirtOverlay()->position().x, -100);
 }
 
@@ -59,14 +59,14 @@ TEST(FacialTreatment, TheBrushWorksAtItsTipNotAtTheFinger) {
     FacialRun run(false);
     ReachBrush(run);
     run.Take(31);
-    run.game.clearAudio();
-    run.MoveTo(kFaceTarget);  // the tip is 25 left and 100 above: off the face target
-    run.MoveTo(kFaceTarget + eng::Vec2{1, 0});
+    run.gh.clearAudio();
+    run.Move(kFaceTarget);  // the tip is 25 left and 100 above: off the face target
+    run.Move(kFaceTarget + eng::Vec2{1, 0});
     EXPECT_EQ(run.scene->faceMask()->opacity(), 0);
-    EXPECT_EQ(run.game.playCount("CreamRubSnd.mp3"), 0);
+    EXPECT_EQ(run.gh.playCount("CreamRubSnd.mp3"), 0);
     Rub(run, 31, 3);
     EXPECT_EQ(run.scene->faceMask()->opacity(), 6);
-    EXPECT_EQ(run.game.playCount("CreamRubSnd.mp3"), 1) << "the rub sound starts once";
+    EXPECT_EQ(run.gh.playCount("CreamRubSnd.mp3"), 1) << "the rub sound starts once";
 }
 
 TEST(FacialTreatment, TheShowerShowsADropEveryFiveMovesAndIsDoneForGoodAtTheTenth) {
@@ -97,9 +97,9 @@ TEST(FacialTreatment, TheShowerShowsADropEveryFiveMovesAndIsDoneForGoodAtTheTent
     EXPECT_EQ(run.scene->showerMoves(), 12);
     EXPECT_EQ(run.scene->dropCount(), 2);
 
-    run.game.clearAudio();
+    run.gh.clearAudio();
     run.Take(33);
-    EXPECT_EQ(run.game.playCount("Common_ShowerSnd.mp3"), 1) << "the shower sound starts again";
+    EXPECT_EQ(run.gh.playCount("Common_ShowerSnd.mp3"), 1) << "the shower sound starts again";
     Rub(run, 33, 37);
     EXPECT_EQ(shown(), 9);
     EXPECT_EQ(run.State(33), kStepInHand);
@@ -123,25 +123,25 @@ TEST(FacialTreatment, TheTowelDriesSeveralDropsInOneMoveAndOnlyShownOnes) {
         run.Deliver(step);
         run.RubUntilDone(step);
         run.Up();
-        ASSERT_TRUE(run.game.runUntil([&] { return run.State(step + 1) == kStepArmed; }, 15));
+        ASSERT_TRUE(run.gh.runUntil([&] { return run.State(step + 1) == kStepArmed; }, 15));
     }
     run.Take(34);
-    run.game.clearAudio();
+    run.gh.clearAudio();
     // Drops 1 (310, 582) and 10 (341, 583) lie under one touch between them, below drop 2.
-    run.MoveTo({325.5f, 595});
+    run.Move({325.5f, 595});
     EXPECT_FALSE(run.scene->waterDrop(1)->isVisible());
     EXPECT_FALSE(run.scene->waterDrop(10)->isVisible());
     EXPECT_EQ(run.scene->dropCount(), 2);
-    EXPECT_EQ(run.game.playCount("Common_TowelSnd.mp3"), 1);
-    run.MoveTo({325, 595});  // nothing left to wipe there
+    EXPECT_EQ(run.gh.playCount("Common_TowelSnd.mp3"), 1);
+    run.Move({325, 595});  // nothing left to wipe there
     EXPECT_EQ(run.scene->dropCount(), 2);
 
     // After a release the hint points at the first drop still shown, drop 2.
     run.Up();
     ASSERT_TRUE(run.WaitArmed(34, 2));
-    eng::Node* hint = run.game.findByTag(kHintTag, run.scene);
+    eng::Node* hint = run.gh.findByTag(kHintTag, run.scene);
     ASSERT_NE(hint, nullptr);
-    run.game.advance(0.85);  // one slide of the hint: it rests at its end point
+    run.gh.advance(0.85);  // one slide of the hint: it rests at its end point
     const eng::Vec2 drop2 = run.CentreOf(*run.scene->waterDrop(2));
     EXPECT_NEAR(hint->position().x, drop2.x, 1);
     EXPECT_NEAR(hint->position().y, drop2.y, 12);
@@ -158,7 +158,7 @@ TEST(FacialTreatment, TheTowelDriesSeveralDropsInOneMoveAndOnlyShownOnes) {
         run.Up();
         EXPECT_EQ(run.State(step), kStepDone);
     }
-    ASSERT_TRUE(run.game.runUntil([&] { return run.scene->nextButton()->position().x < 800; }, 5));
+    ASSERT_TRUE(run.gh.runUntil([&] { return run.scene->nextButton()->position().x < 800; }, 5));
     EXPECT_LT(run.scene->trayTool(34)->position().y, -200);
 }
 

@@ -14,7 +14,7 @@
 #include "face/MakeUp.h"
 #include "shell/GameState.h"
 #include "shell/GeneratorClass2.h"
-#include "tests/support/game/GameHost.h"
+#include "tests/support/game/ActivityDriver.h"
 
 namespace makeuptest {
 
@@ -43,9 +43,9 @@ inline const Expected& Want(int c) {
 
 constexpr int kMovesToFill = 63;  // 62 moves of 4 opacity, and the 63rd fills the side
 
-class MakeUpDriver {
+class MakeUpDriver : public gametest::ActivityDriver {
   public:
-    explicit MakeUpDriver(gametest::GameHost& gh) : gh(gh) {}
+    explicit MakeUpDriver(gametest::GameHost& gh) : ActivityDriver(gh) {}
 
     void Open() {
         CHARNO = 2;
@@ -54,17 +54,10 @@ class MakeUpDriver {
     }
     void Attach() {
         mu = dynamic_cast<MakeUp*>(gh.layer());
+        Drive(mu);
         ASSERT_NE(mu, nullptr);
     }
     const ItemPanels& panels() const { return mu->panels(); }
-
-    Vec2 At(const Node* n) const {
-        return mu->convertToNodeSpace(n->parent()->convertToWorldSpace(n->position()));
-    }
-    void Tap(Vec2 p) { gh.tapL(p.x, p.y); }
-    void Down(Vec2 p) { gh.downL(p.x, p.y); }
-    void Move(Vec2 p) { gh.moveL(p.x, p.y); }
-    void Up(Vec2 p) { gh.upL(p.x, p.y); }
 
     // Taps tray tool c and waits until its panel is in.
     void Call(int c) {
@@ -72,24 +65,7 @@ class MakeUpDriver {
         ASSERT_TRUE(gh.runUntil([&] { return !panels().sliding(); }, 3)) << "panel " << c;
         gh.step();
     }
-    // Drags list c until item k lies wholly in its view.
-    void Reveal(int c, int k) {
-        eng::ScrollView* list = panels().list(c);
-        auto centreInList = [&] {
-            return list->convertToNodeSpace(panels().button(c, k)->convertToWorldSpace({65, 65})).y;
-        };
-        for (int tries = 0; tries < 5; ++tries) {
-            const float y = centreInList();
-            if (y >= 75 && y <= 375) return;
-            const float by = y < 75 ? std::min(75 - y + 20, 400.0f) : std::max(375 - y - 20, -400.0f);
-            const float from = by > 0 ? 25 : 425;
-            const Vec2 a = mu->convertToNodeSpace(list->convertToWorldSpace({75, from}));
-            const Vec2 b = mu->convertToNodeSpace(list->convertToWorldSpace({75, from + by}));
-            gh.dragL(a.x, a.y, b.x, b.y, 0.2, 12);
-            gh.upL(b.x, b.y);
-        }
-        FAIL() << "item " << k << " cannot be scrolled into view";
-    }
+    void Reveal(int c, int k) { gametest::RevealItem(gh, panels(), *mu, c, k); }
     void TapItem(int c, int k) {
         Reveal(c, k);
         gh.tapNode(*panels().button(c, k));
@@ -99,17 +75,11 @@ class MakeUpDriver {
         TapItem(c, k);
         if (c <= makeup::kRubbed) WaitArmed(c);
     }
-    void WaitArmed(int n, double timeout = 3) {
-        ASSERT_TRUE(gh.runUntil([&] { return mu->StepState(n) == kStepArmed; }, timeout))
-            << "step " << n << " never armed";
-        gh.step();  // touches reach the frame after the arming
-    }
+    void WaitArmed(int n, double timeout = 3) { ASSERT_TRUE(ActivityDriver::WaitArmed(n, timeout)); }
     // The finger point that puts the applicator's tip on the side's spot.
     static Vec2 FingerFor(int c, int side) { return Want(c).markers[side - 1] - Want(c).tip; }
     void Take(int c) { Down(At(mu->handTool(c))); }
-    void Rub(int c, int side, int moves) {
-        for (int i = 0; i < moves; ++i) Move(FingerFor(c, side));
-    }
+    void Rub(int c, int side, int moves) { MoveStill(FingerFor(c, side), moves); }
     // A whole rubbing step with item k: pick, take, fill every side, lift.
     void Fill(int c, int k) {
         Pick(c, k);
@@ -142,23 +112,13 @@ class MakeUpDriver {
         Call(c);
     }
 
-    float Bar() const { return mu->progressBar()->percentage(); }
-    eng::Node* HintNode() const { return mu->getChildByTag(kHintTag); }
     // Where the hint points: its position once its 0.8 s slide has ended.
     Vec2 HintEnd() {
         gh.advance(0.85);
         eng::Node* h = HintNode();
         return h ? h->position() : Vec2{-1, -1};
     }
-    int BurstsAt(Vec2 p) const {
-        int n = 0;
-        for (Node* child : mu->children())
-            if (child->zOrder() == 50 && dynamic_cast<eng::ParticleEffect*>(child) && child->position() == p)
-                ++n;
-        return n;
-    }
 
-    gametest::GameHost& gh;
     MakeUp* mu = nullptr;
 };
 

@@ -13,8 +13,8 @@
 #include "engine/scroll_view.h"
 #include "face/MakeUp.h"
 #include "shell/GameState.h"
-#include "tests/face/clock_check.h"
 #include "tests/face/make_up_support.h"
+#include "tests/support/game/Timeline.h"
 
 namespace {
 
@@ -36,43 +36,18 @@ const std::array<Category, 6> kCategories{{
     {{426, 210}, {}, 0, 0, {}, {}},
 }};
 
-class MakeUpTiming : public ::testing::TestWithParam<int> {
+class MakeUpTiming : public ::testing::TestWithParam<int>, public clocktest::FrameClock {
   protected:
+    MakeUpTiming() : FrameClock(gh) {}
     void SetUp() override {
         gh.host().frameStep = 1.0 / GetParam();
         d.Open();
     }
     MakeUp* mu() const { return d.mu; }
-    double Dt() { return gh.host().frameStep; }
-    void Frame() { gh.host().step(Dt()); }
-    void RunTo(double at) {
-        const double left = mark + at - gh.now();
-        if (left > 0) gh.advance(left);
-    }
-    // `pred` turns true between `seconds` and a frame after it, counted from the mark.
-    void HoldsAfter(const std::function<bool()>& pred, double seconds, const std::string& what) {
-        ASSERT_TRUE(gh.runUntil(pred, seconds + 2)) << what << " never";
-        clocktest::ExpectWithinAFrame(gh.now() - mark, seconds, Dt(), what);
-    }
-    void ArmsAfter(int n, double seconds) {
-        HoldsAfter([&] { return mu()->StepState(n) == kStepArmed; }, seconds, "step " + std::to_string(n));
-        Frame();
-    }
-    void ExpectAt(Vec2 got, Vec2 want, const std::string& what, float tol = 0.01f) {
-        EXPECT_NEAR(got.x, want.x, tol) << what;
-        EXPECT_NEAR(got.y, want.y, tol) << what;
-    }
-    void ExpectPlays(const std::string& file, const std::vector<double>& expected) {
-        clocktest::ExpectPlays(gh.audio(), file, mark, Dt(), expected);
-    }
     // A tap on a node, the mark at its lift (where the item buttons act).
     void TapMarkedAtLift(const eng::Node& n) {
         mark = gh.now() + Dt();
         gh.tapNode(n);
-    }
-    void Move(Vec2 p) {
-        gh.moveL(p.x, p.y);
-        finger = p;
     }
     // Rubs a side with the tip on its spot; answers the moves it took to fill (the mark is the last).
     int FillSide(int c, int side) {
@@ -80,7 +55,7 @@ class MakeUpTiming : public ::testing::TestWithParam<int> {
         int moves = 0;
         while (mu()->faceLayer(c, side)->tag() != 1 && moves < 200) {
             mark = gh.now();
-            Move(at + Vec2{moves % 2 ? 1.f : -1.f, 0});
+            d.Move(at + Vec2{moves % 2 ? 1.f : -1.f, 0});
             ++moves;
         }
         return moves;
@@ -89,8 +64,6 @@ class MakeUpTiming : public ::testing::TestWithParam<int> {
 
     gametest::GameHost gh;
     makeuptest::MakeUpDriver d{gh};
-    double mark = 0;
-    Vec2 finger;
 };
 
 void MakeUpTiming::PlayCategory(int c) {
@@ -123,12 +96,12 @@ void MakeUpTiming::PlayCategory(int c) {
         EXPECT_NEAR(mu()->handTool(c)->rotation(), cat.takenTurn, 0.01);
         for (int side = 1; side <= int(cat.spots.size()); ++side) {
             EXPECT_EQ(FillSide(c, side), 63) << "side " << side;  // 62 moves of 4, the 63rd fills it
-            if (side == 1) ExpectAt(mu()->probe()->position(), finger + cat.probe, "probe");
+            if (side == 1) ExpectAt(mu()->probe()->position(), d.finger + cat.probe, "probe");
         }
         ASSERT_EQ(mu()->StepState(c), kStepDone);
         EXPECT_EQ(mu()->closeButton(c)->opacity(), 255);
         ExpectAt(mu()->progressPanel()->position(), {500, 1070}, "progress panel in");
-        gh.upL(finger.x, finger.y);
+        d.Up();
         RunTo(0.5 + Dt());  // back home in 0.5 s, turned back in 0.2 s
         ExpectAt(mu()->handTool(c)->position(), cat.handRest, "applicator home");
         EXPECT_NEAR(mu()->handTool(c)->rotation(), cat.restTurn, 0.01);
@@ -161,7 +134,7 @@ TEST_P(MakeUpTiming, AnEarlyLiftSendsTheApplicatorHomeIn03sAndRearmsThen) {
     d.Pick(1, 1);
     d.Take(1);
     const Vec2 at = kCategories[1].spots[0] - kCategories[1].probe;
-    for (int i = 0; i < 20; ++i) Move(at);
+    for (int i = 0; i < 20; ++i) d.Move(at);
     mark = gh.now();
     gh.upL(at.x, at.y);
     EXPECT_EQ(mu()->StepState(1), kStepReleased);

@@ -11,21 +11,18 @@
 #include "engine/sprite.h"
 #include "hair/BoyHairStyle.h"
 #include "shell/GameState.h"
-#include "tests/support/game/GameHost.h"
+#include "tests/support/game/ActivityDriver.h"
 
 namespace boyhairstyletest {
 
 using eng::Node;
 using eng::Vec2;
 
-inline std::string PictureOf(const Node* n) {
-    auto* s = dynamic_cast<const eng::Sprite*>(n);
-    return s ? s->file() : std::string();
-}
+using gametest::PictureOf;
 
-class HairStyleRun {
+class HairStyleRun : public gametest::OwnGame, public gametest::ActivityDriver {
   public:
-    HairStyleRun() = default;
+    HairStyleRun() : ActivityDriver(ownGame, {.timeout = 10}) {}
 
     void Open() {
         gh.open(&BoyHairStyle::createScene);
@@ -33,38 +30,13 @@ class HairStyleRun {
     }
     void Attach() {
         scene = dynamic_cast<BoyHairStyle*>(gh.layer());
+        Drive(scene);
         ASSERT_NE(scene, nullptr);
     }
 
-    int State(int n) const { return scene->StepState(n); }
-    // Waits for step n to be armed, then one frame more, as a finger comes after the hint.
-    ::testing::AssertionResult WaitArmed(int n, double timeout = 10) {
-        if (!gh.runUntil([&] { return State(n) == kStepArmed; }, timeout))
-            return ::testing::AssertionFailure() << "step " << n << " never armed";
-        gh.step();
-        return ::testing::AssertionSuccess();
-    }
-
-    // A node's position in the scene layer's space.
-    Vec2 At(const Node* n) const {
-        const Node* parent = n->parent();
-        return scene->convertToNodeSpace(parent->convertToWorldSpace(n->position()));
-    }
-    Vec2 Target() const { return scene->targetArea()->position(); }
-    Vec2 Tray(int k) const { return scene->tool(k).tray->position(); }
     // Where the finger puts the tool's working part on the target.
     Vec2 FingerOnTarget(int k) const { return Target() - scene->tool(k).probeOffset; }
-    float Bar() const { return scene->progressBar()->percentage(); }
     bool Playing(int soundId) { return gh.audio().state(soundId) == eng::RecordingAudio::State::Playing; }
-
-    void Down(Vec2 p) { gh.downL(p.x, p.y); }
-    void Move(Vec2 p) { gh.moveL(p.x, p.y); }
-    void Up(Vec2 p) { gh.upL(p.x, p.y); }
-    void Tap(Vec2 p) { gh.tapL(p.x, p.y); }
-    // Moves on the spot, one pixel to and fro so that each is a real move.
-    void MoveTimes(Vec2 p, int times) {
-        for (int i = 0; i < times; ++i) Move(p + Vec2{float(i % 2), 0});
-    }
 
     // Takes tool k and makes `moves` moves with its working part on the target, finger kept down.
     void Work(int k, int moves) {
@@ -136,7 +108,6 @@ class HairStyleRun {
         return ::testing::AssertionSuccess();
     }
 
-    gametest::GameHost gh;
     BoyHairStyle* scene = nullptr;
 };
 

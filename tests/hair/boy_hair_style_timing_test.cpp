@@ -8,7 +8,7 @@
 #include "engine/progress_bar.h"
 #include "hair/BoyHairStyle.h"
 #include "shell/GameState.h"
-#include "tests/hair/chain_timeline.h"
+#include "tests/support/game/Timeline.h"
 
 namespace {
 
@@ -19,10 +19,7 @@ using eng::Vec2;
 constexpr Vec2 kHairTarget{371, 718};
 constexpr int kSecondComb = 4, kTrimmer = 5, kScissors = 6, kPowder = 7, kCombTap = 32;
 
-std::string PictureOf(const Node* n) {
-    auto* s = dynamic_cast<const Sprite*>(n);
-    return s ? s->file() : std::string();
-}
+using gametest::PictureOf;
 
 class BoyHairStyleChain : public chaintest::ChainFixture {
   protected:
@@ -31,10 +28,7 @@ class BoyHairStyleChain : public chaintest::ChainFixture {
         hs = OpenScene<BoyHairStyle>(&BoyHairStyle::createScene);
         ASSERT_NE(hs, nullptr);
     }
-    Vec2 Tray(int k) const { return hs->tool(k).tray->position(); }
-    Sprite* Hand(int k) const { return hs->tool(k).hand; }
     std::string StyleHair() const { return PictureOf(hs->styleHair()); }
-    void Finish(int n, Vec2 finger, int moves) { ChainFixture::Finish(n, Tray(n), finger, moves); }
     void ExpectTargetScale(float sx, float sy) {
         EXPECT_EQ(layer->targetArea()->scaleX(), sx);
         EXPECT_EQ(layer->targetArea()->scaleY(), sy);

@@ -11,7 +11,7 @@
 #include "hair/GirlHairCut.h"
 #include "shell/GameState.h"
 #include "shell/GeneratorClass2.h"
-#include "tests/support/game/GameHost.h"
+#include "tests/support/game/ActivityDriver.h"
 
 namespace haircuttest {
 
@@ -19,15 +19,12 @@ using eng::Node;
 using eng::Sprite;
 using eng::Vec2;
 
-inline std::string PictureOf(const Node* n) {
-    auto* s = dynamic_cast<const Sprite*>(n);
-    return s ? s->file() : std::string();
-}
+using gametest::PictureOf;
 
-class HairCutRun {
+class HairCutRun : public gametest::OwnGame, public gametest::ActivityDriver {
   public:
     // The loading screen opens the scene under the girl's LEVEL 4, or the test opens it at once.
-    explicit HairCutRun(bool fromLoadingScreen = false) {
+    explicit HairCutRun(bool fromLoadingScreen = false) : ActivityDriver(ownGame, {.timeout = 10}) {
         if (fromLoadingScreen) {
             gh.launchAt(2, 4);
             EXPECT_TRUE(gh.runUntilScene("GirlHairCut", 7));
@@ -36,62 +33,15 @@ class HairCutRun {
             gh.open(&GirlHairCut::createScene);
         }
         hc = dynamic_cast<GirlHairCut*>(gh.layer());
+        Drive(hc);
     }
 
     // ---- reading the scene ----------------------------------------------------------------------
-    int State(int n) const { return hc->StepState(n); }
-    bool WaitArmed(int n, double timeout = 10) {
-        const bool armed = gh.runUntil([&] { return State(n) == kStepArmed; }, timeout);
-        gh.step();
-        return armed;
-    }
-    Vec2 At(const Node* n) const {
-        return hc->convertToNodeSpace(n->parent()->convertToWorldSpace(n->position()));
-    }
-    Vec2 Target() const { return hc->targetArea()->position(); }
-    Vec2 Marker(int i) const { return hc->rubMarker(i)->position(); }
-    Vec2 Tray(int k) const { return hc->tool(k).tray->position(); }
-    Sprite* Hand(int k) const { return hc->tool(k).hand; }
-    float Bar() const { return hc->progressBar()->percentage(); }
     std::string Hair() const { return PictureOf(hc->character().hair); }
     std::string Overlay() const { return PictureOf(hc->hairOverlay()); }
     int OverlayOpacity() const { return hc->hairOverlay()->opacity(); }
-    Node* HintNode() const { return hc->getChildByTag(kHintTag); }
-    int Hints() const {
-        int n = 0;
-        for (const Node* c : hc->children()) n += c->tag() == kHintTag;
-        return n;
-    }
-    int BurstsAt(Vec2 p) const {
-        int n = 0;
-        for (const Node* c : hc->children())
-            n += c->zOrder() == 50 && dynamic_cast<const eng::ParticleEffect*>(c) && c->position() == p;
-        return n;
-    }
-    int LoopsPlaying() {
-        int n = 0;
-        for (const auto& [id, sound] : gh.audio().sounds())
-            n += sound.loop && sound.state == eng::RecordingAudio::State::Playing &&
-                 sound.file != "BGMUSIC.mp3";
-        return n;
-    }
-    bool LoopPlaying(const std::string& file) {
-        for (const auto& [id, sound] : gh.audio().sounds())
-            if (sound.file == file && sound.loop && sound.state == eng::RecordingAudio::State::Playing)
-                return true;
-        return false;
-    }
 
     // ---- touching -------------------------------------------------------------------------------
-    void Down(Vec2 p) { gh.downL(p.x, p.y); }
-    void Move(Vec2 p) { gh.moveL(p.x, p.y); }
-    void Up(Vec2 p) { gh.upL(p.x, p.y); }
-    void Tap(Vec2 p) { gh.tapL(p.x, p.y); }
-    // `times` moves at p, alternating with a point 1 to its right so that each one is a real move.
-    void MoveTimes(Vec2 p, int times) {
-        for (int i = 0; i < times; ++i) Move(i % 2 ? p + Vec2{1, 0} : p);
-    }
-
     // Where the finger goes so that the tool's probe (finger + offset) sits on p.
     Vec2 FingerFor(int k, Vec2 p) const { return p - hc->tool(k).probeOffset; }
 
@@ -167,7 +117,6 @@ class HairCutRun {
         ASSERT_TRUE(WaitArmed(33));
     }
 
-    gametest::GameHost gh;
     GirlHairCut* hc = nullptr;
 };
 

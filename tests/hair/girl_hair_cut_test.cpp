@@ -11,13 +11,6 @@ namespace {
 
 using namespace haircuttest;
 
-#define EXPECT_AT(p, x_, y_)             \
-    do {                                 \
-        const Vec2 at_ = (p);            \
-        EXPECT_NEAR(at_.x, (x_), 0.01f); \
-        EXPECT_NEAR(at_.y, (y_), 0.01f); \
-    } while (0)
-
 // ---- start --------------------------------------------------------------------------------------
 
 TEST(GirlHairCut, NothingAnswersBeforeTheSprayHintAndTheCuttingToolsWaitBelow) {
@@ -32,7 +25,7 @@ TEST(GirlHairCut, NothingAnswersBeforeTheSprayHintAndTheCuttingToolsWaitBelow) {
     for (int k = 4; k <= 7; ++k) EXPECT_LT(run.Tray(k).y, 0) << k;
 
     ASSERT_TRUE(run.WaitArmed(1, 0.1));
-    EXPECT_AT(run.Target(), 388, 746);
+    EXPECT_POINT(run.Target(), 388, 746);
     EXPECT_EQ(run.Hints(), 1);
     // Only the armed step's tool answers: the dryer's slot does nothing.
     run.Tap(run.Tray(2));
@@ -136,12 +129,12 @@ TEST(GirlHairCut, DryerFrizzesAsThePatchesDryAndTheCombTakesSixtyMoves) {
     EXPECT_EQ(run.State(4), kStepLocked);
     run.gh.advance(0.1);
     EXPECT_TRUE(run.hc->cutLine()->isVisible());
-    EXPECT_AT(run.hc->cutLine()->position(), 281, 393);
+    EXPECT_POINT(run.hc->cutLine()->position(), 281, 393);
     ASSERT_TRUE(run.WaitArmed(4, 0.2));
-    EXPECT_AT(run.Tray(1), 134, 252 - 500);
-    EXPECT_AT(run.Tray(4), 125, 206);
-    EXPECT_AT(run.Tray(6), 647, 194);
-    EXPECT_AT(run.Target(), 281, 393);
+    EXPECT_POINT(run.Tray(1), 134, 252 - 500);
+    EXPECT_POINT(run.Tray(4), 125, 206);
+    EXPECT_POINT(run.Tray(6), 647, 194);
+    EXPECT_POINT(run.Target(), 281, 393);
 }
 
 // ---- the trimmer and its slide ---------------------------------------------------------------------
@@ -164,8 +157,8 @@ TEST(GirlHairCut, TheTrimmerSlidesSixtyRightOfItsStartOnEachSideAndALiftRestarts
         SCOPED_TRACE(row.side);
         ASSERT_TRUE(run.WaitArmed(4));
         EXPECT_EQ(run.hc->cutSide(), row.side);
-        EXPECT_AT(run.Target(), row.cutLine.x, row.cutLine.y);
-        EXPECT_AT(run.hc->cutLine()->position(), row.cutLine.x, row.cutLine.y);
+        EXPECT_POINT(run.Target(), row.cutLine.x, row.cutLine.y);
+        EXPECT_POINT(run.hc->cutLine()->position(), row.cutLine.x, row.cutLine.y);
         // Onto the line: the trimmer glides to its start by itself, silently; the slide is armed 0.51 s on.
         run.gh.clearAudio();
         run.Down(run.Tray(4));
@@ -174,12 +167,12 @@ TEST(GirlHairCut, TheTrimmerSlidesSixtyRightOfItsStartOnEachSideAndALiftRestarts
         run.Up(run.FingerFor(4, run.Target()));
         run.gh.advance(0.47);
         EXPECT_NE(run.State(31), kStepArmed);
-        EXPECT_AT(run.Hand(4)->position(), row.x0, 270);
+        EXPECT_POINT(run.Hand(4)->position(), row.x0, 270);
         ASSERT_TRUE(run.WaitArmed(31, 0.05));
         EXPECT_EQ(run.LoopsPlaying(), 0);
         run.gh.advance(0.85);
         ASSERT_NE(run.HintNode(), nullptr);
-        EXPECT_AT(run.HintNode()->position(), row.x0 + 30, 270);
+        EXPECT_POINT(run.HintNode()->position(), row.x0 + 30, 270);
 
         // A tap beside the trimmer does nothing.
         run.Tap({row.x0 + 100, 270});
@@ -190,27 +183,27 @@ TEST(GirlHairCut, TheTrimmerSlidesSixtyRightOfItsStartOnEachSideAndALiftRestarts
         EXPECT_TRUE(run.LoopPlaying("TrimmerSfx.mp3"));
         EXPECT_EQ(run.Hints(), 0);
         run.Move({row.x0 - 50, 500});
-        EXPECT_AT(run.Hand(4)->position(), row.x0, 270);
+        EXPECT_POINT(run.Hand(4)->position(), row.x0, 270);
         run.Move({row.x0 + 40, 320});
-        EXPECT_AT(run.Hand(4)->position(), row.x0 + 40, 270);
+        EXPECT_POINT(run.Hand(4)->position(), row.x0 + 40, 270);
         run.Up({row.x0 + 40, 320});
         EXPECT_EQ(run.State(31), kStepReleased);
         EXPECT_EQ(run.LoopsPlaying(), 0);
         ASSERT_TRUE(run.WaitArmed(31, 0.15));
-        EXPECT_AT(run.Hand(4)->position(), row.x0 + 40, 270);
+        EXPECT_POINT(run.Hand(4)->position(), row.x0 + 40, 270);
         run.gh.advance(0.85);
-        EXPECT_AT(run.HintNode()->position(), row.x0 + 70, 270);
+        EXPECT_POINT(run.HintNode()->position(), row.x0 + 70, 270);
 
         // The next tap starts again from x0; x0 + 60 itself is not past the end.
         run.Down(run.Hand(4)->position());
-        EXPECT_AT(run.Hand(4)->position(), row.x0, 270);
+        EXPECT_POINT(run.Hand(4)->position(), row.x0, 270);
         run.Move({row.x0 + 60, 300});
         EXPECT_EQ(run.State(31), kStepInHand);
         run.Move({row.x0 + 200, 300});
         EXPECT_EQ(run.State(31), kStepDone);
         // One 1/60 s frame into its 0.5 s flight home from (x0 + 60, 270).
         const Vec2 from{row.x0 + 60, 270};
-        EXPECT_AT(run.Hand(4)->position(), from.x + (125 - from.x) / 30, from.y + (206 - from.y) / 30);
+        EXPECT_POINT(run.Hand(4)->position(), from.x + (125 - from.x) / 30, from.y + (206 - from.y) / 30);
         EXPECT_EQ(run.Hair(), row.hair);
         EXPECT_EQ(run.hc->cutLine()->position().x, 100000);
         EXPECT_EQ(run.BurstsAt({284, 406}), row.side);  // on the left for both sides
@@ -249,7 +242,7 @@ TEST(GirlHairCut, TheSecondCombNeedsAHundredMovesASideAndKeepsItsCountWhenLetGo)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.side);
         ASSERT_TRUE(run.WaitArmed(5));
-        EXPECT_AT(run.Target(), row.target.x, row.target.y);
+        EXPECT_POINT(run.Target(), row.target.x, row.target.y);
         EXPECT_EQ(run.hc->targetArea()->scaleX(), 1);
         // Just off the small target nothing counts.
         run.Down(run.Tray(5));
@@ -292,12 +285,12 @@ TEST(GirlHairCut, ScissorsCountEitherCutPointAndThenTheGelTubeComesUp) {
     run.PlayBothCombs();
     ASSERT_TRUE(run.WaitArmed(6));
     // The target is back at scale 3 where the last comb left it; markers 1 and 2 are the cut points.
-    EXPECT_AT(run.Target(), 461, 395);
+    EXPECT_POINT(run.Target(), 461, 395);
     EXPECT_EQ(run.hc->targetArea()->scaleX(), 3);
-    EXPECT_AT(run.Marker(1), 278, 389);
-    EXPECT_AT(run.Marker(2), 461, 395);
+    EXPECT_POINT(run.Marker(1), 278, 389);
+    EXPECT_POINT(run.Marker(2), 461, 395);
     run.gh.advance(0.85);
-    EXPECT_AT(run.HintNode()->position(), 278, 389);
+    EXPECT_POINT(run.HintNode()->position(), 278, 389);
 
     run.Down(run.Tray(6));
     EXPECT_TRUE(run.LoopPlaying("ScissorCut.mp3"));
@@ -325,9 +318,9 @@ TEST(GirlHairCut, ScissorsCountEitherCutPointAndThenTheGelTubeComesUp) {
     ASSERT_TRUE(run.WaitArmed(7, 0.1));
     EXPECT_EQ(run.gh.playCount("exit_sfx.mp3"), 1);
     EXPECT_EQ(run.gh.playCount("entry_sfx.mp3"), 1);
-    EXPECT_AT(run.Tray(4), 125, 206 - 500);
-    EXPECT_AT(run.Tray(7), 384, 205);
-    EXPECT_AT(run.Target(), 407, 248);
+    EXPECT_POINT(run.Tray(4), 125, 206 - 500);
+    EXPECT_POINT(run.Tray(7), 384, 205);
+    EXPECT_POINT(run.Target(), 407, 248);
 }
 
 // ---- gel ---------------------------------------------------------------------------------------------
@@ -377,7 +370,7 @@ TEST(GirlHairCut, TheGelRubTakesTheBlobsInAnyOrderAndTheHintFollowsTheFirstLeft)
     HairCutRun run;
     run.PlayUpToRub();
     run.gh.advance(0.85);
-    EXPECT_AT(run.HintNode()->position(), run.Marker(1).x + 20, run.Marker(1).y);
+    EXPECT_POINT(run.HintNode()->position(), run.Marker(1).x + 20, run.Marker(1).y);
 
     // Blob 3 first: 31 rubs thin it to 7; the hint goes at the first rub.
     run.Down(run.Marker(3));
@@ -409,7 +402,7 @@ TEST(GirlHairCut, TheGelRubTakesTheBlobsInAnyOrderAndTheHintFollowsTheFirstLeft)
     run.Rub(1, 32);
     ASSERT_TRUE(run.WaitArmed(33, 0.15));
     run.gh.advance(0.85);
-    EXPECT_AT(run.HintNode()->position(), run.Marker(2).x + 20, run.Marker(2).y);
+    EXPECT_POINT(run.HintNode()->position(), run.Marker(2).x + 20, run.Marker(2).y);
     run.Rub(4, 32);
     run.Rub(2, 31);
     ASSERT_TRUE(run.WaitArmed(33, 0.15));
@@ -465,7 +458,7 @@ TEST(GirlHairCut, EveryToolLetGoFliesHomeKeepsItsProgressAndIsArmedAgain) {
             return Vec2{300, 600};
         },
         3);
-    EXPECT_AT(run.Target(), 281, 393);
+    EXPECT_POINT(run.Target(), 281, 393);
     run.PlayBothSlides();
     letGo(5, target, 30);
     EXPECT_EQ(run.hc->stepCount(), 30);

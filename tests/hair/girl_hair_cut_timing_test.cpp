@@ -7,7 +7,7 @@
 #include "engine/progress_bar.h"
 #include "hair/GirlHairCut.h"
 #include "shell/GameState.h"
-#include "tests/hair/chain_timeline.h"
+#include "tests/support/game/Timeline.h"
 
 namespace {
 
@@ -19,10 +19,7 @@ constexpr Vec2 kMarker1{326, 714};
 constexpr Vec2 kHairTarget{388, 746};
 constexpr Vec2 kSlideBurst{284, 406};
 
-std::string PictureOf(const Node* n) {
-    auto* s = dynamic_cast<const Sprite*>(n);
-    return s ? s->file() : std::string();
-}
+using gametest::PictureOf;
 
 class GirlHairCutChain : public chaintest::ChainFixture {
   protected:
@@ -31,10 +28,7 @@ class GirlHairCutChain : public chaintest::ChainFixture {
         hc = OpenScene<GirlHairCut>(&GirlHairCut::createScene);
         ASSERT_NE(hc, nullptr);
     }
-    Vec2 Tray(int k) const { return hc->tool(k).tray->position(); }
-    Sprite* Hand(int k) const { return hc->tool(k).hand; }
     std::string Hair() const { return PictureOf(hc->character().hair); }
-    void Finish(int n, Vec2 finger, int moves) { ChainFixture::Finish(n, Tray(n), finger, moves); }
 
     GirlHairCut* hc = nullptr;
 };

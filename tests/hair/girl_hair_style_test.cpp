@@ -12,7 +12,7 @@
 #include "shell/GeneratorClass2.h"
 #include "shell/LoadingScreen.h"
 #include "shell/SceneRegistry.h"
-#include "tests/support/game/GameHost.h"
+#include "tests/support/game/ActivityDriver.h"
 
 namespace {
 
@@ -21,22 +21,12 @@ using eng::Sprite;
 using eng::Vec2;
 namespace ghs = girlhairstyle;
 
-#define EXPECT_AT(p, x_, y_)             \
-    do {                                 \
-        const Vec2 at_ = (p);            \
-        EXPECT_NEAR(at_.x, (x_), 0.01f); \
-        EXPECT_NEAR(at_.y, (y_), 0.01f); \
-    } while (0)
+using gametest::PictureOf;
 
-std::string PictureOf(const Node* n) {
-    auto* s = dynamic_cast<const Sprite*>(n);
-    return s ? s->file() : std::string();
-}
-
-class GirlHairStyleRun {
+class GirlHairStyleRun : public gametest::OwnGame, public gametest::ActivityDriver {
   public:
     // The loading screen opens the scene under LEVEL 6 (launchAt), or the test opens it at once.
-    explicit GirlHairStyleRun(int colour = 1, bool fromLoadingScreen = false) {
+    explicit GirlHairStyleRun(int colour = 1, bool fromLoadingScreen = false) : ActivityDriver(ownGame) {
         HairColorNo = colour;
         if (fromLoadingScreen) {
             gh.launchAt(2, 6);
@@ -47,40 +37,7 @@ class GirlHairStyleRun {
         }
         HairColorNo = colour;
         hs = dynamic_cast<GirlHairStyle*>(gh.layer());
-    }
-
-    int State(int n) const { return hs->StepState(n); }
-    bool WaitArmed(int n, double timeout = 20) {
-        const bool armed = gh.runUntil([&] { return State(n) == kStepArmed; }, timeout);
-        gh.step();
-        return armed;
-    }
-    Vec2 At(const Node* n) const {
-        return hs->convertToNodeSpace(n->parent()->convertToWorldSpace(n->position()));
-    }
-    Vec2 Target() const { return hs->targetArea()->position(); }
-    Vec2 Marker(int i) const { return hs->rubMarker(i)->position(); }
-    float Bar() const { return hs->progressBar()->percentage(); }
-    int Hints() const {
-        int n = 0;
-        for (const Node* c : gh.layer()->children()) n += c->tag() == kHintTag;
-        return n;
-    }
-
-    int LoopsPlaying() {
-        int n = 0;
-        for (const auto& [id, sound] : gh.audio().sounds())
-            n += sound.loop && sound.state == eng::RecordingAudio::State::Playing &&
-                 sound.file != "BGMUSIC.mp3";
-        return n;
-    }
-
-    void Down(Vec2 p) { gh.downL(p.x, p.y); }
-    void Move(Vec2 p) { gh.moveL(p.x, p.y); }
-    void Up(Vec2 p) { gh.upL(p.x, p.y); }
-    void Tap(Vec2 p) { gh.tapL(p.x, p.y); }
-    void MoveTimes(Vec2 p, int times) {
-        for (int i = 0; i < times; ++i) Move(i % 2 ? p + Vec2{1, 0} : p);
+        Drive(hs);
     }
 
     // The spray's nozzle is 70 right of and 100 above the finger; the dryer's 150 left and 150 above.
@@ -170,7 +127,6 @@ class GirlHairStyleRun {
         FinalComb(100);
     }
 
-    gametest::GameHost gh;
     GirlHairStyle* hs = nullptr;
 };
 
@@ -371,7 +327,7 @@ TEST(GirlHairStyle, EachSweepPosesTheCombAndGivesTheHairItsStage) {
         SCOPED_TRACE(row.subStep);
         ASSERT_TRUE(run.WaitArmed(3));
         ASSERT_EQ(run.hs->combSubStep(), row.subStep);
-        EXPECT_AT(run.Target(), row.target.x, row.target.y);
+        EXPECT_POINT(run.Target(), row.target.x, row.target.y);
         Sprite* comb = run.hs->tool(3).hand;
         run.Down(run.hs->tool(3).tray->position());
         EXPECT_EQ(comb->isFlippedX(), row.mirrored);
@@ -408,7 +364,7 @@ TEST(GirlHairStyle, OnlyTheNextPieceCanBeTakenAndADroppedPieceFliesBack) {
     run.CombFrizz(61);
     run.DropComb();
     ASSERT_TRUE(run.WaitArmed(32, 4));
-    EXPECT_AT(run.Target(), 515, 624);
+    EXPECT_POINT(run.Target(), 515, 624);
 
     // Piece 2 lies apart from piece 1 only at its top edge.
     const Vec2 piece2Only = run.At(run.hs->trayPiece(2)) + Vec2{0, -55};
@@ -452,13 +408,13 @@ TEST(GirlHairStyle, OnlyTheNextPieceCanBeTakenAndADroppedPieceFliesBack) {
     EXPECT_EQ(run.hs->stepCount(), 0);
     EXPECT_EQ(run.hs->combSubStep(), 3);
     run.gh.advance(0.6);
-    EXPECT_AT(run.hs->sideTray()->position(), -337, 444);
+    EXPECT_POINT(run.hs->sideTray()->position(), -337, 444);
     run.DropComb();
     run.DropComb();
     ASSERT_TRUE(run.WaitArmed(32, 4));
     // The second series: pieces back, tags reset, the tray in from the right, sections unmirrored.
-    EXPECT_AT(run.hs->sideTray()->position(), 600, 395);
-    EXPECT_AT(run.Target(), 248, 635);
+    EXPECT_POINT(run.hs->sideTray()->position(), 600, 395);
+    EXPECT_POINT(run.Target(), 248, 635);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_TRUE(run.hs->trayPiece(i)->isVisible()) << i;
         EXPECT_EQ(run.hs->headSection(i)->tag(), 0) << i;
@@ -472,7 +428,7 @@ TEST(GirlHairStyle, OnlyTheNextPieceCanBeTakenAndADroppedPieceFliesBack) {
     run.PlaceSection();
     run.gh.advance(1.1);
     EXPECT_EQ(run.hs->combSubStep(), 5);
-    EXPECT_AT(run.hs->sideTray()->position(), 1100, 395);
+    EXPECT_POINT(run.hs->sideTray()->position(), 1100, 395);
 }
 
 // ---- released early ----------------------------------------------------------------------------------
@@ -519,7 +475,7 @@ TEST(GirlHairStyle, EveryToolLetGoFliesHomeKeepsItsProgressAndIsArmedAgain) {
     ASSERT_TRUE(run.WaitArmed(4));
     run.Down(run.hs->tool(4).tray->position());
     EXPECT_FALSE(run.hs->tool(4).tray->isVisible());
-    EXPECT_AT(run.hs->curlerCover()->position(), 388, 193);
+    EXPECT_POINT(run.hs->curlerCover()->position(), 388, 193);
     run.Move({300, 300});
     run.Up({300, 300});
     letGoAndRetake(4);
@@ -557,8 +513,8 @@ TEST(GirlHairStyle, CurlerPullCountsEveryMoveWithTheCurlerHeldBetweenItsLimits) 
     ASSERT_TRUE(run.WaitArmed(33, 1));
     Sprite* curler = run.hs->tool(4).hand;
     Sprite* cover = run.hs->curlerCover();
-    EXPECT_AT(curler->position(), 590, 590);
-    EXPECT_AT(cover->position(), 590, 590);
+    EXPECT_POINT(curler->position(), 590, 590);
+    EXPECT_POINT(cover->position(), 590, 590);
     EXPECT_TRUE(run.hs->curlCopy()->isVisible());
     EXPECT_EQ(PictureOf(run.hs->curlCopy()), ghs::StepHair(4, 4));
 
@@ -570,10 +526,10 @@ TEST(GirlHairStyle, CurlerPullCountsEveryMoveWithTheCurlerHeldBetweenItsLimits) 
     run.MoveTimes(grip, 10);
     EXPECT_EQ(run.hs->stepCount(), 10);
     run.Move({100, 900});
-    EXPECT_AT(curler->position(), 590, 598);
-    EXPECT_AT(cover->position(), 590, 598);
+    EXPECT_POINT(curler->position(), 590, 598);
+    EXPECT_POINT(cover->position(), 590, 598);
     run.Move({700, 100});
-    EXPECT_AT(curler->position(), 590, 323);
+    EXPECT_POINT(curler->position(), 590, 323);
     EXPECT_EQ(run.hs->stepCount(), 12);
     EXPECT_EQ(run.Bar(), 12);
 
@@ -581,7 +537,7 @@ TEST(GirlHairStyle, CurlerPullCountsEveryMoveWithTheCurlerHeldBetweenItsLimits) 
     run.Up({700, 100});
     EXPECT_EQ(run.State(33), kStepArmed);
     EXPECT_EQ(run.Hints(), 1);
-    EXPECT_AT(curler->position(), 590, 323);
+    EXPECT_POINT(curler->position(), 590, 323);
     run.Down({590, 310});
     run.MoveTimes({590, 400}, 87);
     EXPECT_EQ(run.State(33), kStepInHand);
@@ -595,7 +551,7 @@ TEST(GirlHairStyle, CurlerPullCountsEveryMoveWithTheCurlerHeldBetweenItsLimits) 
     EXPECT_EQ(run.hs->stepCount(), 100);
     run.Up({590, 450});
     ASSERT_TRUE(run.WaitArmed(33, 0.7));
-    EXPECT_AT(curler->position(), 140, 590);
+    EXPECT_POINT(curler->position(), 140, 590);
     EXPECT_TRUE(run.hs->curlCopy()->isVisible());
 
     // During the left side the bar stays full.

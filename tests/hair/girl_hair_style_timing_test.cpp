@@ -9,7 +9,7 @@
 #include "engine/progress_bar.h"
 #include "hair/GirlHairStyle.h"
 #include "shell/GameState.h"
-#include "tests/hair/chain_timeline.h"
+#include "tests/support/game/Timeline.h"
 
 namespace {
 
@@ -21,10 +21,7 @@ using eng::Vec2;
 constexpr Vec2 kMarker1{326, 714};  // rub marker 1, on the hair
 constexpr Vec2 kHairTarget{388, 746};
 
-std::string PictureOf(const Node* n) {
-    auto* s = dynamic_cast<const Sprite*>(n);
-    return s ? s->file() : std::string();
-}
+using gametest::PictureOf;
 
 class GirlHairStyleChain : public chaintest::ChainFixture {
   protected:
@@ -33,9 +30,6 @@ class GirlHairStyleChain : public chaintest::ChainFixture {
         HairColorNo = 3;
         hs = OpenScene<GirlHairStyle>(&GirlHairStyle::createScene);
         ASSERT_NE(hs, nullptr);
-    }
-    void Finish(int n, Vec2 finger, int moves) {
-        ChainFixture::Finish(n, hs->tool(n).tray->position(), finger, moves);
     }
 
     GirlHairStyle* hs = nullptr;

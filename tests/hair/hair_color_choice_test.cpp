@@ -82,26 +82,26 @@ TEST(HairColorLook, TheGirlWearsHerCutHairWithHerBackHairBehind) {
 TEST(HairColorPopup, ABoxTakesNoPickUntilThePopupHasStoodStill) {
     HairColorRun run(false);
     ASSERT_TRUE(run.WaitArmed(hc::kTableBowl, 2));
-    EXPECT_NEAR(run.game.now(), 1.0, 0.02);
+    EXPECT_NEAR(run.gh.now(), 1.0, 0.02);
     run.TapNode(*run.scene->tableBowl());
     EXPECT_EQ(run.State(hc::kTableBowl), kStepDone);
-    EXPECT_EQ(run.game.playCount("TapButton.mp3"), 1);
+    EXPECT_EQ(run.gh.playCount("TapButton.mp3"), 1);
 
     eng::Node* box = run.scene->popupBox(2);
-    run.game.advance(0.5);  // still growing
+    run.gh.advance(0.5);  // still growing
     run.TapNode(*box);
-    run.game.advance(0.25);  // full size, but not yet armed
+    run.gh.advance(0.25);  // full size, but not yet armed
     run.TapNode(*box);
     EXPECT_EQ(run.State(hc::kColour), kStepLocked);
     EXPECT_EQ(HairColorNo, 1);
-    EXPECT_EQ(run.game.playCount("ZoomIn.mp3"), 1);
+    EXPECT_EQ(run.gh.playCount("ZoomIn.mp3"), 1);
     EXPECT_FLOAT_EQ(run.scene->popupFrame()->scale(), 1);
 
     ASSERT_TRUE(run.WaitArmed(hc::kColour, 0.2));
     run.TapNode(*box);
     EXPECT_EQ(run.State(hc::kColour), kStepDone);
     EXPECT_EQ(HairColorNo, 2);
-    EXPECT_EQ(run.game.playCount("TapButton.mp3"), 1) << "a pick plays only the burst's sounds";
+    EXPECT_EQ(run.gh.playCount("TapButton.mp3"), 1) << "a pick plays only the burst's sounds";
 }
 
 TEST(HairColorPopup, ATouchBetweenTheBoxesPicksNothing) {
@@ -147,15 +147,15 @@ TEST_P(ColourPickTest, EveryPictureOfTheColourChangesAtOnce) {
     // The box pulses, the boxes go, the side tray brings the empty bowl, and the bowl is armed.
     float least = 1;
     for (int f = 0; f < 12; ++f) {
-        run.game.step();
+        run.gh.step();
         least = std::min(least, s.popupBox(i)->scale());
     }
     EXPECT_NEAR(least, 0.8f, 0.01f);
     EXPECT_FLOAT_EQ(s.popupBox(i)->scale(), 0.9f);
     EXPECT_TRUE(s.popupBox(i)->isVisible());
-    run.game.advance(0.5);
+    run.gh.advance(0.5);
     for (int b = 1; b <= 5; ++b) EXPECT_FALSE(s.popupBox(b)->isVisible());
-    EXPECT_EQ(run.game.playCount("entry_sfx.mp3"), 1);
+    EXPECT_EQ(run.gh.playCount("entry_sfx.mp3"), 1);
     ASSERT_TRUE(run.WaitArmed(hc::kBowl, 0.6));
     EXPECT_EQ(s.sideTray()->position(), eng::Vec2(598, -20));
     EXPECT_EQ(s.trayTool(hc::kBowl)->position(), eng::Vec2(615, 40));

@@ -66,32 +66,32 @@ TEST(HairColorDye, EachLayerTakesSixtyThreeHitsAndTheBarEndsFull) {
     EXPECT_EQ(s.handTool(hc::kDye)->position(), run.finger);
 
     const eng::Vec2 at = run.FingerOnMarker(1);
-    for (int i = 1; i <= 62; ++i) run.MoveTo(at + eng::Vec2{float(i % 2), 0});
+    for (int i = 1; i <= 62; ++i) run.Move(at + eng::Vec2{float(i % 2), 0});
     EXPECT_EQ(s.colourLayer(1)->opacity(), 248);
     EXPECT_NEAR(s.progressBar()->percentage(), 62 * 1.6 / 3, 1e-3);
-    run.MoveTo(at);
+    run.Move(at);
     EXPECT_EQ(s.colourLayer(1)->opacity(), 255);
     EXPECT_EQ(s.colourLayer(1)->tag(), 1);
     EXPECT_EQ(s.colouredMarkers(), 1);
-    run.MoveTo(at + eng::Vec2{1, 0});  // a full layer takes no more
+    run.Move(at + eng::Vec2{1, 0});  // a full layer takes no more
     EXPECT_EQ(s.colouredMarkers(), 1);
     EXPECT_NEAR(s.progressBar()->percentage(), 33.0667, 1e-3);
 
     EXPECT_EQ(run.RubLayer(2), 63);
     // The last layer: 99.2 % just before its last hit, then the step is done.
     const eng::Vec2 third = run.FingerOnMarker(3);
-    for (int i = 1; i <= 62; ++i) run.MoveTo(third + eng::Vec2{float(i % 2), 0});
+    for (int i = 1; i <= 62; ++i) run.Move(third + eng::Vec2{float(i % 2), 0});
     EXPECT_NEAR(s.progressBar()->percentage(), 99.2, 1e-3);
     EXPECT_EQ(run.State(hc::kDye), kStepInHand);
-    run.MoveTo(third);
+    run.Move(third);
     EXPECT_EQ(run.State(hc::kDye), kStepDone);
     EXPECT_EQ(s.colouredMarkers(), 0);
     EXPECT_FLOAT_EQ(s.progressBar()->percentage(), 100);
     EXPECT_FALSE(s.rubSoundOn());
-    EXPECT_TRUE(hc::Stopped(run.game, s.loopSoundId()));
+    EXPECT_TRUE(hc::Stopped(run.gh, s.loopSoundId()));
     // The brush goes back to the colour bowl; the panel rises and its bar empties.
     run.Up();
-    run.game.advance(0.5);
+    run.gh.advance(0.5);
     EXPECT_EQ(s.handTool(hc::kDye)->position(), kParked);
     EXPECT_TRUE(s.tableBrush()->isVisible());
     EXPECT_EQ(s.progressPanel()->position(), eng::Vec2(500, 1370));
@@ -104,7 +104,7 @@ TEST(HairColorDye, OneMoveOverTwoMarkersRaisesBoth) {
     HairColor& s = *run.scene;
     run.Take(hc::kDye);
     const eng::Vec2 between = (s.rubMarker(1)->position() + s.rubMarker(2)->position()) * 0.5f;
-    run.MoveTo(between - hc::kBrushTip);
+    run.Move(between - hc::kBrushTip);
     EXPECT_EQ(s.colourLayer(1)->opacity(), 4);
     EXPECT_EQ(s.colourLayer(2)->opacity(), 4);
     EXPECT_EQ(s.colourLayer(3)->opacity(), 0);
@@ -115,17 +115,17 @@ TEST(HairColorDye, TheRubSoundStartsOnTheHairAndPlaysOnUntilTheLift) {
     HairColorRun run(false);
     PlayToTheBrush(run);
     run.Take(hc::kDye);
-    run.MoveTo({600, 300});
-    EXPECT_EQ(run.game.playCount("CreamRubSnd.mp3"), 0);
-    run.MoveTo(run.FingerOnMarker(2));
-    run.MoveTo(run.FingerOnMarker(2) + eng::Vec2{1, 0});
-    EXPECT_EQ(run.game.playCount("CreamRubSnd.mp3"), 1);
+    run.Move({600, 300});
+    EXPECT_EQ(run.gh.playCount("CreamRubSnd.mp3"), 0);
+    run.Move(run.FingerOnMarker(2));
+    run.Move(run.FingerOnMarker(2) + eng::Vec2{1, 0});
+    EXPECT_EQ(run.gh.playCount("CreamRubSnd.mp3"), 1);
     const int id = run.scene->loopSoundId();
-    run.MoveTo({600, 300});  // off the hair it keeps playing
-    EXPECT_FALSE(hc::Stopped(run.game, id));
+    run.Move({600, 300});  // off the hair it keeps playing
+    EXPECT_FALSE(hc::Stopped(run.gh, id));
     EXPECT_TRUE(run.scene->rubSoundOn());
     run.Up();
-    EXPECT_TRUE(hc::Stopped(run.game, id));
+    EXPECT_TRUE(hc::Stopped(run.gh, id));
     EXPECT_FALSE(run.scene->rubSoundOn());
 }
 
@@ -137,11 +137,11 @@ TEST(HairColorDye, ReleasedEarlyKeepsTheProgress) {
     HairColor& s = *run.scene;
     run.Take(hc::kDye);
     run.RubLayer(1);
-    for (int i = 0; i < 10; ++i) run.MoveTo(run.FingerOnMarker(3) + eng::Vec2{float(i % 2), 0});
+    for (int i = 0; i < 10; ++i) run.Move(run.FingerOnMarker(3) + eng::Vec2{float(i % 2), 0});
     const float bar = s.progressBar()->percentage();
     run.Up();
     EXPECT_EQ(run.State(hc::kDye), kStepReleased);
-    run.game.advance(0.4);
+    run.gh.advance(0.4);
     EXPECT_EQ(run.State(hc::kDye), kStepReleased) << "not re-armed while the brush flies home";
     run.Take(hc::kDye);
     run.Up();
@@ -153,9 +153,9 @@ TEST(HairColorDye, ReleasedEarlyKeepsTheProgress) {
     EXPECT_EQ(s.colourLayer(3)->opacity(), 40);
     EXPECT_FLOAT_EQ(s.progressBar()->percentage(), bar);
     EXPECT_EQ(s.progressPanel()->position(), eng::Vec2(500, 1070));
-    eng::Node* hint = run.game.findByTag(kHintTag, run.scene);
+    eng::Node* hint = run.gh.findByTag(kHintTag, run.scene);
     ASSERT_NE(hint, nullptr);
-    run.game.advance(0.85);  // one slide: the hint rests at its end
+    run.gh.advance(0.85);  // one slide: the hint rests at its end
     EXPECT_NEAR(hint->position().x, s.rubMarker(2)->position().x, 1);
     EXPECT_NEAR(hint->position().y, s.rubMarker(2)->position().y, 1);
 }
@@ -167,8 +167,8 @@ TEST(HairColorDye, TheGirlsTwoLayersTakeNoughtPointEightPercentARaise) {
     run.Take(hc::kDye);
     // Her markers are tall: the tip counts well above and below the marker's point.
     const eng::Vec2 high = run.FingerOnMarker(1) + eng::Vec2{0, 70};
-    run.MoveTo(high);
-    run.MoveTo(high + eng::Vec2{1, 0});
+    run.Move(high);
+    run.Move(high + eng::Vec2{1, 0});
     EXPECT_EQ(s.colourLayer(1)->opacity(), 8);
     EXPECT_NEAR(s.progressBar()->percentage(), 1.6, 1e-4);
     EXPECT_EQ(PictureOf(s.colourLayer(1)), "GHColor_Hclr5_1.png");
@@ -185,8 +185,8 @@ double DyeAndWaitForTheBrush(HairColorRun& run) {
     PlayToTheBrush(run);
     run.Dye();
     eng::Sprite* brush = run.scene->handTool(hc::kDye);
-    EXPECT_TRUE(run.game.runUntil([&] { return brush->position() == kParked; }, 1));
-    return run.game.now();
+    EXPECT_TRUE(run.gh.runUntil([&] { return brush->position() == kParked; }, 1));
+    return run.gh.now();
 }
 
 class HandOverTest : public ::testing::TestWithParam<bool> {};
@@ -196,22 +196,22 @@ TEST_P(HandOverTest, TheClockRunsThenTheHairSpaTakesOver) {
     HairColorRun run(girl);
     const double parked = DyeAndWaitForTheBrush(run);
     HairColor* s = run.scene;
-    run.game.advance(0.72);
+    run.gh.advance(0.72);
     EXPECT_EQ(s->timerClock()->position(), eng::Vec2(384, 512));
-    EXPECT_EQ(run.game.playCount("Cmn_ClockSFX.mp3"), 1);
-    run.game.advance(4.3);
+    EXPECT_EQ(run.gh.playCount("Cmn_ClockSFX.mp3"), 1);
+    run.gh.advance(4.3);
     EXPECT_FALSE(IsHairWash);
     EXPECT_FALSE(s->busy());
-    ASSERT_TRUE(run.game.runUntil([] { return IsHairWash; }, 1));
-    EXPECT_NEAR(run.game.now() - parked, 5.7, 0.02);
+    ASSERT_TRUE(run.gh.runUntil([] { return IsHairWash; }, 1));
+    EXPECT_NEAR(run.gh.now() - parked, 5.7, 0.02);
     EXPECT_TRUE(s->busy());
     EXPECT_EQ(s->timerClock()->position(), eng::Vec2(-416, 512));
     for (const char* hand : {"Cmn_BClkSA.png", "Cmn_BClkBA.png"})
-        EXPECT_FLOAT_EQ(run.game.findByPicture(hand, s)->rotation(), 0) << hand;
-    run.game.advance(0.45);
-    EXPECT_EQ(run.game.sceneName(), girl ? "GirlHairColor" : "BoyHairColor");
-    ASSERT_TRUE(run.game.runUntilScene(run.spaName(), 0.1));
-    EXPECT_NEAR(run.game.now() - parked, 6.2, 0.02);
+        EXPECT_FLOAT_EQ(run.gh.findByPicture(hand, s)->rotation(), 0) << hand;
+    run.gh.advance(0.45);
+    EXPECT_EQ(run.gh.sceneName(), girl ? "GirlHairColor" : "BoyHairColor");
+    ASSERT_TRUE(run.gh.runUntilScene(run.spaName(), 0.1));
+    EXPECT_NEAR(run.gh.now() - parked, 6.2, 0.02);
     EXPECT_EQ(LEVEL, girl ? 5 : 6);
     EXPECT_TRUE(IsHairWash);
 }
@@ -222,51 +222,51 @@ INSTANTIATE_TEST_SUITE_P(BothCharacters, HandOverTest, ::testing::Bool(),
 TEST(HairColorHandOver, TheLevelButtonWorksUntilTheSceneStartsLeaving) {
     HairColorRun run(false);
     const double parked = DyeAndWaitForTheBrush(run);
-    run.game.runUntil([&] { return run.game.now() >= parked + 5.0; }, 6);
+    run.gh.runUntil([&] { return run.gh.now() >= parked + 5.0; }, 6);
     run.TapNode(*run.scene->levelButton());
-    run.game.advance(0.5);
-    EXPECT_EQ(run.game.sceneName(), "AdPopup");
+    run.gh.advance(0.5);
+    EXPECT_EQ(run.gh.sceneName(), "AdPopup");
     // The covered scene waits: after No it carries on and hands over.
-    run.game.advance(5);
+    run.gh.advance(5);
     EXPECT_FALSE(IsHairWash);
-    run.game.back();
-    ASSERT_TRUE(run.game.runUntil([&] { return run.game.sceneName() == "BoyHairColor"; }, 1));
-    ASSERT_TRUE(run.game.runUntilScene("BoyHairSpa", 2));
+    run.gh.back();
+    ASSERT_TRUE(run.gh.runUntil([&] { return run.gh.sceneName() == "BoyHairColor"; }, 1));
+    ASSERT_TRUE(run.gh.runUntilScene("BoyHairSpa", 2));
     EXPECT_TRUE(IsHairWash);
 }
 
 TEST(HairColorHandOver, ALevelTapJustBeforeTheEndPushesNothingOverTheLeavingScene) {
     HairColorRun run(false);
     const double parked = DyeAndWaitForTheBrush(run);
-    run.game.runUntil([&] { return run.game.now() >= parked + 5.5; }, 6);
+    run.gh.runUntil([&] { return run.gh.now() >= parked + 5.5; }, 6);
     run.TapNode(*run.scene->levelButton());  // its bounce ends after the scene began leaving
-    EXPECT_EQ(run.game.playCount("UITap1.mp3"), 1);
-    run.game.advance(0.35);
+    EXPECT_EQ(run.gh.playCount("UITap1.mp3"), 1);
+    run.gh.advance(0.35);
     EXPECT_TRUE(run.scene->leaving());
     EXPECT_TRUE(run.scene->busy()) << "the bounce's end leaves the busy flag set";
-    EXPECT_EQ(run.game.sceneName(), "BoyHairColor");
+    EXPECT_EQ(run.gh.sceneName(), "BoyHairColor");
     run.TapNode(*run.scene->levelButton());
-    run.game.back();
-    EXPECT_EQ(run.game.playCount("UITap1.mp3"), 1);
-    ASSERT_TRUE(run.game.runUntilScene("BoyHairSpa", 1));
-    run.game.advance(2);
-    EXPECT_EQ(run.game.sceneName(), "BoyHairSpa");
+    run.gh.back();
+    EXPECT_EQ(run.gh.playCount("UITap1.mp3"), 1);
+    ASSERT_TRUE(run.gh.runUntilScene("BoyHairSpa", 1));
+    run.gh.advance(2);
+    EXPECT_EQ(run.gh.sceneName(), "BoyHairSpa");
 }
 
 TEST(HairColorHandOver, NothingOpensOnceTheSceneHasBeenLeftForTheLevelScreen) {
     HairColorRun run(true);
     const double parked = DyeAndWaitForTheBrush(run);
-    run.game.runUntil([&] { return run.game.now() >= parked + 4.0; }, 5);
-    run.game.back();
-    ASSERT_EQ(run.game.sceneName(), "AdPopup");
-    run.game.runUntil([&] { return run.game.now() >= parked + 5.0; }, 2);
+    run.gh.runUntil([&] { return run.gh.now() >= parked + 4.0; }, 5);
+    run.gh.back();
+    ASSERT_EQ(run.gh.sceneName(), "AdPopup");
+    run.gh.runUntil([&] { return run.gh.now() >= parked + 5.0; }, 2);
     // The pop-up's Yes.
-    eng::Node* yes = run.game.findByPicture("Ad_Yes.png");
+    eng::Node* yes = run.gh.findByPicture("Ad_Yes.png");
     ASSERT_NE(yes, nullptr);
-    run.game.tapNode(*yes);
-    ASSERT_TRUE(run.game.runUntilScene("LevelScreen", 2));
-    run.game.advance(5);
-    EXPECT_EQ(run.game.sceneName(), "LevelScreen");
+    run.gh.tapNode(*yes);
+    ASSERT_TRUE(run.gh.runUntilScene("LevelScreen", 2));
+    run.gh.advance(5);
+    EXPECT_EQ(run.gh.sceneName(), "LevelScreen");
     EXPECT_FALSE(IsHairWash);
 }
 

@@ -12,7 +12,8 @@
 #include "hair/GirlHairColor.h"
 #include "shell/GameState.h"
 #include "shell/SceneRegistry.h"
-#include "tests/hair/chain_timeline.h"
+#include "tests/hair/hair_color_support.h"
+#include "tests/support/game/Timeline.h"
 
 namespace {
 
@@ -21,16 +22,7 @@ using eng::Vec2;
 constexpr Vec2 kDyeTarget{385, 735};
 constexpr Vec2 kBrushTip{-60, 100};  // the brush's probe from the finger
 
-// Stands in for a hair spa that is not registered in this build, so the hand-over has somewhere to go.
-void EnsureHairSpa(const std::string& name) {
-    if (FindSceneFactory(name)) return;
-    RegisterSceneFactory(name, [name] {
-        auto scene = eng::Scene::create();
-        scene->setName(name);
-        scene->addChild(std::make_unique<eng::Layer>());
-        return scene;
-    });
-}
+using haircolortest::EnsureHairSpa;
 
 class HairColorPoints : public chaintest::ChainFixture {
   protected:
@@ -41,9 +33,6 @@ class HairColorPoints : public chaintest::ChainFixture {
         hc = OpenScene<HairColor>(girl ? &GirlHairColor::createScene : &BoyHairColor::createScene);
         LEVEL = girl ? 5 : 6;
         return hc;
-    }
-    Vec2 CentreOf(const eng::Node& n) const {
-        return layer->convertToNodeSpace(testkit::TestHost::centreOf(n));
     }
 
     HairColor* hc = nullptr;

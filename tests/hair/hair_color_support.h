@@ -16,7 +16,7 @@
 #include "hair/HairColorTools.h"
 #include "shell/GameState.h"
 #include "shell/SceneRegistry.h"
-#include "tests/support/game/GameHost.h"
+#include "tests/support/game/ActivityDriver.h"
 
 namespace haircolortest {
 
@@ -40,10 +40,7 @@ inline bool Stopped(gametest::GameHost& game, int id) {
     return game.audio().state(id) == eng::RecordingAudio::State::Stopped;
 }
 
-inline std::string PictureOf(const eng::Node* n) {
-    auto* s = dynamic_cast<const eng::Sprite*>(n);
-    return s ? s->file() : std::string();
-}
+using gametest::PictureOf;
 
 // Stands in for a hair spa that is not registered in this build, so the hand-over has somewhere to go.
 inline void EnsureHairSpa(const std::string& name) {
@@ -56,48 +53,38 @@ inline void EnsureHairSpa(const std::string& name) {
     });
 }
 
-class HairColorRun {
+// The game a run owns; none when the run plays in a game already running.
+struct MaybeOwnGame {
+    std::unique_ptr<gametest::GameHost> ownGame;
+};
+
+class HairColorRun : private MaybeOwnGame, public gametest::ActivityDriver {
   public:
+    static constexpr gametest::Arming kArming{.timeout = 30, .thenAFrame = false};
     // Opens the scene as the run leaves it: CHARNO, LEVEL and the earlier activities' choices set.
     explicit HairColorRun(bool girl, int hairStyle = 1, int beardStyle = 0)
-        : own_(std::make_unique<gametest::GameHost>()), game(*own_), girl_(girl) {
+        : MaybeOwnGame{std::make_unique<gametest::GameHost>()},
+          ActivityDriver(*ownGame, kArming),
+          girl_(girl) {
         EnsureHairSpa(girl ? "GirlHairSpa" : "BoyHairSpa");
         CHARNO = girl ? 2 : 1;
         HairStyleNo = hairStyle;
         BeardStyleNo = beardStyle;
-        game.open(girl ? &GirlHairColor::createScene : &BoyHairColor::createScene);
+        gh.open(girl ? &GirlHairColor::createScene : &BoyHairColor::createScene);
         LEVEL = girl ? 5 : 6;
-        scene = dynamic_cast<HairColor*>(game.layer());
+        scene = dynamic_cast<HairColor*>(gh.layer());
+        Drive(scene);
     }
     // The hair colour that already runs in a game (opened by the loading screen).
     explicit HairColorRun(gametest::GameHost& running)
-        : game(running), scene(dynamic_cast<HairColor*>(running.layer())), girl_(CHARNO == 2) {}
+        : ActivityDriver(running, kArming),
+          scene(dynamic_cast<HairColor*>(running.layer())),
+          girl_(CHARNO == 2) {
+        Drive(scene);
+    }
 
     bool girl() const { return girl_; }
     const char* spaName() const { return girl_ ? "GirlHairSpa" : "BoyHairSpa"; }
-    int State(int n) const { return scene->StepState(n); }
-    bool WaitFor(int n, int state, double timeout = 30) {
-        return game.runUntil([&] { return State(n) == state; }, timeout);
-    }
-    bool WaitArmed(int n, double timeout = 30) { return WaitFor(n, kStepArmed, timeout); }
-
-    // A layer point of a node's own centre.
-    eng::Vec2 CentreOf(const eng::Node& n) const {
-        return game.layer()->convertToNodeSpace(testkit::TestHost::centreOf(n));
-    }
-    void Down(eng::Vec2 p) {
-        game.downL(p.x, p.y);
-        finger = p;
-    }
-    void MoveTo(eng::Vec2 p) {
-        game.moveL(p.x, p.y);
-        finger = p;
-    }
-    void Up() { game.upL(finger.x, finger.y); }
-    void TapNode(const eng::Node& n) {
-        Down(CentreOf(n));
-        Up();
-    }
     // Puts the finger on the tray picture of step n (the colour bowl for the brush).
     void Take(int n) { Down(CentreOf(*scene->trayTool(n))); }
 
@@ -112,7 +99,7 @@ class HairColorRun {
         ASSERT_TRUE(WaitArmed(n)) << "step " << n << " was never armed";
         Take(n);
         ASSERT_EQ(State(n), kStepInHand) << "step " << n;
-        MoveTo(FingerOnTarget(n));
+        Move(FingerOnTarget(n));
         ASSERT_EQ(State(n), kStepDone) << "step " << n;
     }
 
@@ -141,7 +128,7 @@ class HairColorRun {
         const eng::Vec2 at = FingerOnMarker(k);
         int moves = 0;
         while (scene->colourLayer(k)->tag() != 1 && State(kDye) == kStepInHand && moves < cap) {
-            MoveTo(at + eng::Vec2{moves % 2 ? 1.0f : -1.0f, 0});
+            Move(at + eng::Vec2{moves % 2 ? 1.0f : -1.0f, 0});
             ++moves;
         }
         return moves;
@@ -154,13 +141,7 @@ class HairColorRun {
         ASSERT_EQ(State(kDye), kStepDone);
     }
 
-  private:
-    std::unique_ptr<gametest::GameHost> own_;  // none when the run plays in a game already running
-
-  public:
-    gametest::GameHost& game;
     HairColor* scene = nullptr;
-    eng::Vec2 finger;
 
   private:
     bool girl_;

@@ -11,7 +11,7 @@
 #include "hair/BoyHairSpa.h"
 #include "hair/GirlHairSpa.h"
 #include "shell/GameState.h"
-#include "tests/support/game/GameHost.h"
+#include "tests/support/game/ActivityDriver.h"
 
 namespace hairspatest {
 
@@ -36,10 +36,10 @@ inline void ExpectNear(Vec2 a, Vec2 b, float tolerance = 3) {
     EXPECT_NEAR(a.y, b.y, tolerance);
 }
 
-class HairSpaPlay {
+class HairSpaPlay : public gametest::OwnGame, public gametest::ActivityDriver {
   public:
+    HairSpaPlay() : ActivityDriver(ownGame, {.timeout = 30}) {}
     bool girl = false;
-    gametest::GameHost gh;
     HairSpa* spa = nullptr;
 
     // Opens the setting that CSCENENO names (1 wash, 2 chair).
@@ -52,32 +52,11 @@ class HairSpaPlay {
     }
     void Attach() {
         spa = dynamic_cast<HairSpa*>(gh.layer());
+        Drive(spa);
         ASSERT_NE(spa, nullptr);
     }
 
-    // ---- input ------------------------------------------------------------------------------
-    Vec2 At(const Node* n) const {
-        const Node* parent = n->parent();
-        return spa->convertToNodeSpace(parent->convertToWorldSpace(n->position()));
-    }
-    Vec2 Target() const { return spa->targetArea()->position(); }
-    Vec2 Marker(int i) const { return spa->rubMarker(i)->position(); }
-    int State(int n) const { return spa->StepState(n); }
-    bool WaitFor(int n, int state, double timeout = 30) {
-        const bool ok = gh.runUntil([&] { return State(n) == state; }, timeout);
-        gh.step();  // touches reach the frame after the arming
-        return ok;
-    }
-    void WaitArmed(int n, double timeout = 30) {
-        ASSERT_TRUE(WaitFor(n, kStepArmed, timeout)) << "step " << n;
-    }
-    void Down(Vec2 p) { gh.downL(p.x, p.y); }
-    void Move(Vec2 p) { gh.moveL(p.x, p.y); }
-    void Up(Vec2 p) { gh.upL(p.x, p.y); }
-    void Tap(Vec2 p) { gh.tapL(p.x, p.y); }
-    void MoveTimes(Vec2 p, int times) {
-        for (int i = 0; i < times; ++i) Move(p + Vec2{float(i % 2), 0});
-    }
+    void WaitArmed(int n, double timeout = 30) { ASSERT_TRUE(ActivityDriver::WaitArmed(n, timeout)); }
 
     // The hint's end point: where a drag hint arrives, where a tap hint pulses. Called just after an
     // arming; the drag hint rests at its end from 0.8 s to 1.1 s of each pass.

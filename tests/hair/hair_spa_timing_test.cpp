@@ -10,7 +10,7 @@
 #include "hair/BoyHairSpa.h"
 #include "hair/GirlHairSpa.h"
 #include "shell/GameState.h"
-#include "tests/hair/chain_timeline.h"
+#include "tests/support/game/Timeline.h"
 
 namespace {
 
@@ -22,10 +22,7 @@ constexpr Vec2 kWashTarget{382, 704};
 constexpr Vec2 kShowerTip{-60, 150};
 constexpr Vec2 kDryerTip{-150, 150};
 
-std::string PictureOf(const Node* n) {
-    auto* s = dynamic_cast<const Sprite*>(n);
-    return s ? s->file() : std::string();
-}
+using gametest::PictureOf;
 
 // What the wash of each character is made of.
 struct WashRow {

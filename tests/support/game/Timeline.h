@@ -1,7 +1,9 @@
-// The timeline of an activity's chain while a test plays it: the exact time of every step-state
-// change (read after each callback and input event, at the time the engine gives that event), the
-// sounds played and the completion bursts put on the layer. A test marks the moment of the touch
-// that starts a chain and then checks each wait, counted from there, against the numbers it expects.
+// Timing checks for activity scenes. The timeline of an activity's chain while a test plays it: the
+// exact time of every step-state change (read after each callback and input event, at the time the
+// engine gives that event), the sounds played and the completion bursts put on the layer. A test
+// marks the moment of the touch that starts a chain and then checks each wait, counted from there,
+// against the numbers it expects. Beside it, the check for tests that run whole frames: a moment
+// that must fall between its time and one frame after it, and the sounds played, from a mark.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,22 +13,90 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio.h"
 #include "engine/particles.h"
 #include "face/ActivityScene.h"
+#include "tests/support/game/ActivityDriver.h"
 #include "tests/support/game/GameHost.h"
+
+namespace clocktest {
+
+// The times of every play of `file` at or after the mark, less the mark.
+inline std::vector<double> PlaysSince(const eng::RecordingAudio& audio, const std::string& file,
+                                      double mark) {
+    std::vector<double> at;
+    for (const auto& c : audio.calls())
+        if (c.op == "play" && c.file == file && c.time + 1e-9 >= mark) at.push_back(c.time - mark);
+    return at;
+}
+
+// `took` seconds from the mark fell within the frame that ends at or after `seconds`.
+inline void ExpectWithinAFrame(double took, double seconds, double frame, const std::string& what) {
+    EXPECT_GE(took, seconds - 1e-6) << what << " early";
+    EXPECT_LE(took, seconds + frame + 1e-6) << what << " late";
+}
+
+// Every play of `file` from the mark on, each within a frame of its expected seconds after the mark.
+inline void ExpectPlays(const eng::RecordingAudio& audio, const std::string& file, double mark, double frame,
+                        const std::vector<double>& expected) {
+    const std::vector<double> at = PlaysSince(audio, file, mark);
+    ASSERT_EQ(at.size(), expected.size()) << file;
+    for (std::size_t i = 0; i < at.size(); ++i)
+        EXPECT_NEAR(at[i], expected[i], frame + 1e-6) << file << " play " << i + 1;
+}
+
+// For tests that run whole frames at a chosen rate: a mark, the frame step, and the checks counted
+// from the mark (or from another moment given).
+class FrameClock {
+  public:
+    explicit FrameClock(gametest::GameHost& game) : game_(game) {}
+
+    double Dt() const { return game_.host().frameStep; }
+    void Frame() { game_.host().step(Dt()); }
+    // Runs the clock to `at`, counted from the mark, when that is still ahead.
+    void RunTo(double at) {
+        const double left = mark + at - game_.now();
+        if (left > 0) game_.advance(left);
+    }
+    // `pred` turns true between `seconds` and a frame after it, counted from `from`.
+    void HoldsAfter(const std::function<bool()>& pred, double from, double seconds, const std::string& what) {
+        ASSERT_TRUE(game_.runUntil(pred, from + seconds + 2 - game_.now())) << what << " never";
+        ExpectWithinAFrame(game_.now() - from, seconds, Dt(), what);
+    }
+    void HoldsAfter(const std::function<bool()>& pred, double seconds, const std::string& what) {
+        HoldsAfter(pred, mark, seconds, what);
+    }
+    // Step n of the running activity is armed within a frame of `seconds` after the mark; then one
+    // frame more, as a touch reaches the frame after the arming.
+    void ArmsAfter(int n, double seconds) {
+        const auto* scene = dynamic_cast<const ActivityScene*>(game_.layer());
+        ASSERT_NE(scene, nullptr);
+        HoldsAfter([&] { return scene->StepState(n) == kStepArmed; }, seconds,
+                   "step " + std::to_string(n) + " armed");
+        Frame();
+    }
+    // Every play of `file` from the mark on, each within a frame of its expected seconds.
+    void ExpectPlays(const std::string& file, const std::vector<double>& expected) {
+        clocktest::ExpectPlays(game_.audio(), file, mark, Dt(), expected);
+    }
+    static void ExpectAt(eng::Vec2 got, eng::Vec2 want, const std::string& what, float tol = 0.01f) {
+        EXPECT_NEAR(got.x, want.x, tol) << what;
+        EXPECT_NEAR(got.y, want.y, tol) << what;
+    }
+
+    double mark = 0;
+
+  private:
+    gametest::GameHost& game_;
+};
+
+}  // namespace clocktest
 
 namespace chaintest {
 
 // Chained actions run to the exact time (the engine hands leftover time on), so 1 ms is plenty.
 constexpr double kTimeTolerance = 0.001;
 constexpr int kSeenBurst = 424242;  // tag left on a burst once the timeline has noted it
-
-#define EXPECT_POINT(p, x_, y_)                \
-    do {                                       \
-        const ::eng::Vec2 at_ = (p);           \
-        EXPECT_NEAR(at_.x, (x_), 0.01f) << #p; \
-        EXPECT_NEAR(at_.y, (y_), 0.01f) << #p; \
-    } while (0)
 
 class Timeline {
   public:
@@ -73,18 +143,13 @@ class Timeline {
         gh_.host().step(gh_.host().frameStep);
         return Since(n, kStepArmed);
     }
-    // The first play of `file` at or after the mark, less the mark; -1 when none.
+    // The nth play of `file` at or after the mark, less the mark; -1 when none.
     double Sound(const std::string& file, int nth = 1) const {
-        for (const auto& c : gh_.audio().calls())
-            if (c.op == "play" && c.file == file && c.time + 1e-9 >= mark_ && --nth == 0)
-                return c.time - mark_;
-        return -1;
+        const std::vector<double> at = clocktest::PlaysSince(gh_.audio(), file, mark_);
+        return nth >= 1 && nth <= int(at.size()) ? at[nth - 1] : -1;
     }
     int SoundCount(const std::string& file) const {
-        int n = 0;
-        for (const auto& c : gh_.audio().calls())
-            n += c.op == "play" && c.file == file && c.time + 1e-9 >= mark_;
-        return n;
+        return int(clocktest::PlaysSince(gh_.audio(), file, mark_).size());
     }
     // Bursts put on the layer since the mark, with their times less the mark.
     std::vector<Burst> Bursts() const {
@@ -133,37 +198,32 @@ class Timeline {
 
 // A scene test on a timeline: the game, the timeline, the scene under test, and touches and clock
 // runs in the scene layer's space.
-class ChainFixture : public ::testing::Test {
+class ChainFixture : public ::testing::Test, public gametest::OwnGame, public gametest::ActivityDriver {
   protected:
+    ChainFixture() : ActivityDriver(ownGame) {}
     // Opens the scene at once; its clock starts with the frame that shows it, which is the mark.
     template <class Scene>
     Scene* OpenScene(eng::ScenePtr (*createScene)()) {
         gh.open(createScene);
         tl.Mark();
         layer = dynamic_cast<ActivityScene*>(gh.layer());
-        return dynamic_cast<Scene*>(layer);
+        Scene* scene = dynamic_cast<Scene*>(layer);
+        if (scene)
+            Drive(scene);
+        else
+            Drive(layer);
+        return scene;
     }
-    void Attach() { layer = dynamic_cast<ActivityScene*>(gh.layer()); }
+    void Attach() {
+        layer = dynamic_cast<ActivityScene*>(gh.layer());
+        Drive(layer);
+    }
 
-    int State(int n) const { return layer->StepState(n); }
-    eng::Vec2 At(const eng::Node* n) const {
-        return layer->convertToNodeSpace(n->parent()->convertToWorldSpace(n->position()));
-    }
     // A point of the character's own space in the layer's, as it is now (the breathing scales it).
     eng::Vec2 OnBody(eng::Vec2 p) const {
         return layer->convertToNodeSpace(layer->character().body->convertToWorldSpace(p));
     }
-    eng::Vec2 Target() const { return layer->targetArea()->position(); }
     eng::Vec2 Probe() const { return layer->probe()->position(); }
-    eng::Vec2 Marker(int i) const { return layer->rubMarker(i)->position(); }
-    void Down(eng::Vec2 p) { gh.downL(p.x, p.y); }
-    void Move(eng::Vec2 p) { gh.moveL(p.x, p.y); }
-    void Up(eng::Vec2 p) { gh.upL(p.x, p.y); }
-    void Tap(eng::Vec2 p) { gh.tapL(p.x, p.y); }
-    // `times` moves at p, every other one a unit to the right, so that each is a real move.
-    void MoveTimes(eng::Vec2 p, int times) {
-        for (int i = 0; i < times; ++i) Move(i % 2 ? p + eng::Vec2{1, 0} : p);
-    }
     // Runs the clock to `seconds` after the mark.
     void RunTo(double seconds) { gh.advance(tl.mark() + seconds - gh.now()); }
     double Armed(int n, double timeout = 20) { return tl.ArmedAfter(n, timeout); }
@@ -178,6 +238,8 @@ class ChainFixture : public ::testing::Test {
         EXPECT_EQ(State(n), kStepDone) << "step " << n << " after " << moves << " moves";
         Up(finger);
     }
+    // The same, with the tool taken from its tray.
+    void Finish(int n, eng::Vec2 finger, int moves) { Finish(n, Tray(n), finger, moves); }
     void ExpectBurst(double at, eng::Vec2 where, const char* what) {
         const Timeline::Burst b = tl.BurstAfter(at - 0.0005);
         EXPECT_NEAR(b.time, at, kTimeTolerance) << what;
@@ -185,7 +247,6 @@ class ChainFixture : public ::testing::Test {
         EXPECT_NEAR(b.at.y, where.y, 0.01) << what;
     }
 
-    gametest::GameHost gh;
     Timeline tl{gh};
     ActivityScene* layer = nullptr;
 };
