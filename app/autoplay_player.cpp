@@ -76,6 +76,9 @@ void Player::sceneChanged(double now) {
     changes_.resetScene();
     steady_.clear();
     offsets_.clear();
+    offsetsSeen_.clear();
+    workPicture_.clear();
+    workKinds_.clear();
     searched_.clear();
     lastEnd_.clear();
     fixedHints_.clear();
@@ -198,6 +201,7 @@ Touch Player::tapAdPopUp(const Sight& sight, double now) {
     if (yes && no) {
         if (!steady("ad", no->centre(), 20)) return {};
         const bool leave = detourChance_ > 0 && chance(0.05);
+        if (leave) ++boardTrips_;
         return tap(leave ? yes->centre() : no->centre(),
                    leave ? "Yes of the ad pop-up" : "No of the ad pop-up", now, 1.0);
     }
@@ -287,6 +291,9 @@ Touch Player::startDrag(const HintReading& r, double now) {
     for (int i = 1; i <= kDragFrames; ++i) path_.push_back(down + (target - down) * (float(i) / kDragFrames));
     mode_ = Mode::Dragging;
     stepMoved_ = false;
+    chased_.clear();
+    chasedAt_ = 0;
+    workPicture_.clear();
     finger_ = down;
     hints_.reset();
     doing_ = "dragging from " + point(r.from) + " to " + point(r.to) + ", where the hint points";
@@ -302,6 +309,48 @@ void Player::sweep(const eng::Rect& area, eng::Vec2 offset) {
             path_.push_back({leftToRight ? x0 + i * kRow : x1 - i * kRow, y});
         leftToRight = !leftToRight;
     }
+}
+
+void Player::learnOffset(long key, eng::Vec2 offset) {
+    // The finger is a move or two ahead of the change it made, and a wide tip changes items all round
+    // it: the middle of the offsets seen is the tip, a stray one is not.
+    std::vector<eng::Vec2>& seen = offsetsSeen_[key];
+    seen.push_back(offset);
+    if (seen.size() > 15) seen.erase(seen.begin());
+    std::vector<float> xs, ys;
+    for (eng::Vec2 o : seen) {
+        xs.push_back(o.x);
+        ys.push_back(o.y);
+    }
+    std::nth_element(xs.begin(), xs.begin() + long(xs.size() / 2), xs.end());
+    std::nth_element(ys.begin(), ys.begin() + long(ys.size() / 2), ys.end());
+    offsets_[key] = tipOffset_ = {xs[xs.size() / 2], ys[ys.size() / 2]};
+}
+
+void Player::forgetOffset(long key) {
+    offsets_.erase(key);
+    offsetsSeen_.erase(key);
+}
+
+bool Player::chase(const Sight& sight) {
+    // Nothing more counts round here, yet items like those the work changed are still shown elsewhere
+    // (bubbles left on the far side of the head): the tip goes to the nearest of them, each once.
+    if (workPicture_.empty()) return false;
+    const eng::Vec2 tip = finger_ - tipOffset_;
+    const Seen* best = nullptr;
+    for (const Seen* s : sight.named(workPicture_))
+        if (!chased_.count(keyOf(s->centre())) &&
+            (!best || (s->centre() - tip).length() < (best->centre() - tip).length()))
+            best = s;
+    if (!best) return false;
+    chased_.insert(keyOf(best->centre()));
+    const eng::Vec2 to = best->centre() + tipOffset_;
+    constexpr int kGlide = 12;
+    for (int i = 1; i <= kGlide; ++i) path_.push_back(finger_ + (to - finger_) * (float(i) / kGlide));
+    scrubber_.moveTo(to);
+    chasedAt_ = scrubber_.moves();
+    doing_ = "going after " + workPicture_ + " at " + point(best->centre()) + ", like those the work changed";
+    return true;
 }
 
 void Player::grow(eng::Rect& area, eng::Vec2 p) {
@@ -332,16 +381,25 @@ Touch Player::drag(const Sight& sight, double now) {
 Touch Player::scrub(const Sight& sight, double now) {
     if (stepMoved_) return letGo(now, 0.2);
     if (hints_.visible() && hints_.seenFor() >= kHintAgain) return letGo(now, 0);
-    // The first moves show the tool's own effects starting (water, lather): no news of the work.
-    const bool settling = scrubber_.moves() < kSettleMoves;
-    if (changes_.novel(sight) && !settling) {
+    // The first moves show the tool's own effects starting (water, lather): no news of the work, unless
+    // an item comes or goes of a kind the work changed before (the rinse starts at once).
+    const bool fresh = changes_.novel(sight);
+    const auto item = changes_.where();
+    const bool gone = fresh && item && changes_.whereGone();
+    const bool settling =
+        scrubber_.moves() < kSettleMoves && !(item && workKinds_.count(changes_.whereName()));
+    if (fresh && !settling) {
         scrubber_.counted(finger_);
         // The tool's working tip sits where the item changed; the hint points at such items.
-        const auto item = changes_.where();
-        offsets_[keyOf(dragFrom_)] = item ? finger_ - *item : scrubber_.centre() - dragTo_;
         if (item) {
-            tipOffset_ = finger_ - *item;
+            learnOffset(keyOf(dragFrom_), finger_ - *item);
             grow(itemsArea_, *item);
+            // Items the work takes away can be gone after where they are still shown; items it brings
+            // in cannot be seen before.
+            workPicture_ = gone ? changes_.whereName() : "";
+            workKinds_.insert(changes_.whereName());
+        } else if (offsetsSeen_[keyOf(dragFrom_)].empty()) {
+            offsets_[keyOf(dragFrom_)] = scrubber_.centre() - dragTo_;
         }
         tries_.erase(keyOf(dragFrom_));
     }
@@ -362,19 +420,22 @@ Touch Player::scrub(const Sight& sight, double now) {
     }
     if (scrubber_.counts() > 0) {
         searched_.erase(key);
-        if (scrubber_.movesSinceCount() > kDryMoves && !fixedHints_.count(key)) return letGo(now, 0.1);
+        if (scrubber_.movesSinceCount() > kDryMoves && !fixedHints_.count(key)) {
+            if (chase(sight)) return scrub(sight, now);
+            return letGo(now, 0.1);
+        }
         // Changes that keep coming while the step never moves on are not the work.
-        if (scrubber_.moves() > kLongestScrub && !fixedHints_.count(key)) {
-            offsets_.erase(key);
+        if (scrubber_.moves() - chasedAt_ > kLongestScrub && !fixedHints_.count(key)) {
+            forgetOffset(key);
             return letGo(now, 0.1);
         }
     } else {
         // A learned spot that gives nothing this time was learned from a change that was not the work.
-        if (scrubber_.moves() == kDryMoves) offsets_.erase(key);
+        if (scrubber_.moves() == kDryMoves) forgetOffset(key);
         searched_[key] = scrubber_.radius();
     }
     if (scrubber_.exhausted()) {
-        offsets_.erase(key);
+        forgetOffset(key);
         searched_.erase(key);
         return letGo(now, 0.1);
     }

@@ -16,6 +16,8 @@ foreach(character boy girl)
   endforeach()
 endforeach()
 
+include(${CMAKE_CURRENT_LIST_DIR}/monkey.cmake)
+
 add_test(NAME autoplay.unknown_character COMMAND salon --headless --autoplay cat)
 set_tests_properties(autoplay.unknown_character PROPERTIES PASS_REGULAR_EXPRESSION "--autoplay takes boy or girl")
 add_test(NAME autoplay.needs_headless COMMAND salon --autoplay boy)
