@@ -45,6 +45,11 @@ std::string point(eng::Vec2 p) {
     return buf;
 }
 
+// The design screen the scenes are laid out on.
+bool onScreen(const eng::Rect& box) {
+    return box.maxX() > 0 && box.minX() < 768 && box.maxY() > 0 && box.minY() < 1024;
+}
+
 bool holds(const Seen& outer, const Seen& inner) {
     return outer.box.contains(inner.centre());
 }
@@ -93,14 +98,11 @@ std::string Player::doing() const {
 }
 
 bool Player::steady(const std::string& key, eng::Vec2 at, int frames) {
-    auto [it, fresh] = steady_.try_emplace(key, at, 0);
-    if (!fresh) {
-        if ((it->second.first - at).length() < 1.f)
-            ++it->second.second;
-        else
-            it->second = {at, 0};
-    }
-    return it->second.second >= frames;
+    // By time, not by looks: while the player rests after a touch it does not look, and a button that
+    // came meanwhile has been still all that time.
+    auto [it, fresh] = steady_.try_emplace(key, at, now_);
+    if (!fresh && (it->second.first - at).length() >= 1.f) it->second = {at, now_};
+    return now_ - it->second.second >= frames / 60.0 - 1e-9;
 }
 
 eng::Vec2 Player::retryOffset(eng::Vec2 p) {
@@ -120,6 +122,16 @@ Touch Player::tap(eng::Vec2 at, const std::string& what, double now, double rest
     return {Touch::Down, at};
 }
 
+Touch Player::swipe(eng::Vec2 from, eng::Vec2 to, const std::string& what) {
+    constexpr int kSwipeFrames = 15;
+    mode_ = Mode::Swiping;
+    finger_ = from;
+    path_.clear();
+    for (int i = 1; i <= kSwipeFrames; ++i) path_.push_back(from + (to - from) * (float(i) / kSwipeFrames));
+    doing_ = "swiping " + what;
+    return {Touch::Down, from};
+}
+
 Touch Player::letGo(double now, double rest) {
     mode_ = Mode::Look;
     restUntil_ = now + rest;
@@ -134,6 +146,7 @@ Touch Player::hold(double now) {
 }
 
 Touch Player::decide(const Sight& sight, double now) {
+    now_ = now;
     hints_.observe(sight, now);
     if (hints_.visible() || mode_ == Mode::Dragging || mode_ == Mode::Scrubbing) busyUntil_ = now;
     switch (mode_) {
@@ -145,6 +158,11 @@ Touch Player::decide(const Sight& sight, double now) {
             return drag(sight, now);
         case Mode::Scrubbing:
             return scrub(sight, now);
+        case Mode::Swiping:
+            if (path_.empty()) return letGo(now, 1.0);
+            finger_ = path_.front();
+            path_.pop_front();
+            return {Touch::Move, finger_};
         case Mode::Look:
             break;
     }
@@ -154,6 +172,14 @@ Touch Player::decide(const Sight& sight, double now) {
 
 Touch Player::look(const Sight& sight, double now) {
     if (now < restUntil_) return {};
+    // The video pop-up covers the scene and takes every touch, a Next or a hint beneath it included.
+    if (const Seen* no = sight.top(kVideoNo)) {
+        if (!steady("video", no->centre(), 20)) {
+            doing_ = "waiting for the video pop-up to settle";
+            return {};
+        }
+        return tap(no->centre(), "No of the video pop-up", now, 1.0);
+    }
     if (Touch t = tapShellButton(sight, now); t.kind != Touch::None) return t;
     if (Touch t = tapAdPopUp(sight, now); t.kind != Touch::None) return t;
     const HintReading r = hints_.reading();
@@ -192,7 +218,22 @@ Touch Player::tapShellButton(const Sight& sight, double now) {
     for (const Seen* page : sight.named(kBoardPage))
         if (caption && holds(*page, *caption) && steady("board", page->centre(), 20))
             return tap(page->centre(), "the first board page", now, 1.0);
-    return {};
+    return swipeToFirstPage(sight);
+}
+
+Touch Player::swipeToFirstPage(const Sight& sight) {
+    // The board opens on the page picked last: another page in full view means the first lies to the
+    // left, a swipe to the right or more away.
+    constexpr float kFullPage = 300;
+    const Seen* shown = nullptr;
+    for (const Seen* page : sight.named(kBoardPage))
+        if (page->box.size.width >= kFullPage) shown = page;
+    if (const Seen* caption = sight.top(kFirstPageCaption); !shown || (caption && holds(*shown, *caption)))
+        return {};
+    if (!steady("other page", shown->centre(), 20)) return {};
+    const float y = shown->box.minY() + shown->box.size.height * 0.15f;  // below the page's picture
+    return swipe({shown->box.minX() + 40, y}, {shown->box.maxX() - 40, y},
+                 "the level board towards its first page");
 }
 
 Touch Player::tapAdPopUp(const Sight& sight, double now) {
@@ -213,8 +254,6 @@ Touch Player::tapAdPopUp(const Sight& sight, double now) {
 }
 
 Touch Player::tapPanel(const Sight& sight, double now) {
-    if (const Seen* no = sight.top(kVideoNo); no && steady("video", no->centre(), 20))
-        return tap(no->centre(), "No of the video pop-up", now, 1.0);
     // A close button at full opacity: the work of this panel is done.
     for (const Seen* close : sight.named(kPanelClose))
         if (close->alpha == 255 && close->box.maxX() <= 770 && steady("close", close->centre(), 10))
@@ -251,7 +290,7 @@ Touch Player::tapPanel(const Sight& sight, double now) {
     int fewest = 1 << 30;
     for (const Seen& s : sight.all())
         for (const char* opener : kPanelOpeners) {
-            if (s.picture.rfind(opener, 0) != 0 || s.alpha < kFaintAlpha ||
+            if (s.picture.rfind(opener, 0) != 0 || s.alpha < kFaintAlpha || !onScreen(s.box) ||
                 !steady("open " + s.picture, s.centre(), 30))
                 continue;
             const int tried = tries_[keyOf(s.centre())];

@@ -47,14 +47,17 @@ class Player {
     int boardTrips() const { return boardTrips_; }
 
   private:
-    enum class Mode { Look, Tapping, Dragging, Scrubbing };
+    enum class Mode { Look, Tapping, Dragging, Scrubbing, Swiping };
 
     Touch look(const Sight& sight, double now);
     Touch drag(const Sight& sight, double now);
     Touch scrub(const Sight& sight, double now);
     Touch tap(eng::Vec2 at, const std::string& what, double now, double rest);
+    Touch swipe(eng::Vec2 from, eng::Vec2 to, const std::string& what);
+    Touch swipeToFirstPage(const Sight& sight);
     Touch letGo(double now, double rest);
     Touch startDrag(const HintReading& r, double now);
+    // Whether `at` has stayed put for that many frames (at 60 a second).
     bool steady(const std::string& key, eng::Vec2 at, int frames);
     Touch tapShellButton(const Sight& sight, double now);
     Touch tapPopUpBox(const Sight& sight, double now);
@@ -94,7 +97,8 @@ class Player {
     bool swept_ = false;                 // the items' area has been swept once in this scrub
     double pickedAt_ = -1;               // when an item of the panel in view was picked
     double busyUntil_ = 0;               // a hint or a touch of the work was seen until then
-    std::map<std::string, std::pair<eng::Vec2, int>> steady_;
+    std::map<std::string, std::pair<eng::Vec2, double>> steady_;  // where a thing is, and since when
+    double now_ = 0;                                              // the time of the frame looked at
     std::string doing_ = "waiting for the game";
     int nextTaps_ = 0;
     int boardTrips_ = 0;
