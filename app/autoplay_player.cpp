@@ -433,8 +433,8 @@ Touch Player::scrub(const Sight& sight, double now) {
         if (item) {
             learnOffset(keyOf(dragFrom_), finger_ - *item);
             grow(itemsArea_, *item);
-            // Items the work takes away can be gone after where they are still shown; items it brings
-            // in cannot be seen before.
+            // The work takes items away: those of the kind still shown elsewhere can be gone after.
+            // Items it brings in show nowhere before they come.
             workPicture_ = gone ? changes_.whereName() : "";
             workKinds_.insert(changes_.whereName());
         } else if (offsetsSeen_[keyOf(dragFrom_)].empty()) {
