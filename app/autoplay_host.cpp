@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/autoplay_monkey.h"
 #include "app/autoplay_player.h"
 #include "app/autoplay_progress.h"
 #include "app/autoplay_sight.h"
@@ -24,6 +25,9 @@ void apply(eng::Stage& stage, const Touch& t) {
             break;
         case Touch::Up:
             stage.touchUp(t.at);
+            break;
+        case Touch::Back:
+            stage.keyReleased(eng::kKeyBack);
             break;
         case Touch::None:
             break;
@@ -69,19 +73,37 @@ Outcome play(int character, const replay::RunOptions& options, const PlayOptions
         out.message = std::move(message);
         out.seconds = host.now();
         out.sceneChanges = watch.sceneChanges();
+        out.cycle = watch.cycles();
         return out;
     };
-    for (;;) {
+    Monkey monkey(options.seed, how.monkeyCommands, stage.visibleSize());
+    for (bool monkeying = !monkey.done();;) {
         if (host.writeFailed()) return finish(replay::kExitMalformed, host.writeFailure());
         if (host.gameEnded())
             return finish(replay::kExitExpectationFailed, "the game ended in " + watch.scene());
         const double now = host.now();
-        const int taps = player.nextTaps();
+        if (monkeying) {
+            const Touch t = monkey.next(watch.scene(), stage.inTransition());
+            apply(stage, t);
+            if (debug && t.kind != Touch::None)
+                std::fprintf(stderr, "%.3f %c %.0f %.0f random command %d\n", now, "NDMUB"[t.kind], t.at.x,
+                             t.at.y, monkey.played());
+            host.advanceBy(dt);
+            if (monkey.done()) {
+                // The player looks afresh at what the random touches left, as if it had just come in.
+                monkeying = false;
+                player.sceneChanged(host.now());
+                watch.restartRun(host.now());
+            }
+            continue;
+        }
+        const int taps = player.nextTaps(), trips = player.boardTrips();
         const Touch t = stage.inTransition() ? player.hold(now) : player.decide(Sight::of(stage), now);
         if (player.nextTaps() > taps) watch.nextTapped();
+        if (player.boardTrips() > trips) watch.restartRun(now);
         apply(stage, t);
         if (debug && t.kind != Touch::None)
-            std::fprintf(stderr, "%.3f %c %.0f %.0f %s\n", now, "NDMU"[t.kind], t.at.x, t.at.y,
+            std::fprintf(stderr, "%.3f %c %.0f %.0f %s\n", now, "NDMUB"[t.kind], t.at.x, t.at.y,
                          player.doing().c_str());
         host.advanceBy(dt);
         if (host.writeFailed()) continue;  // reported at the top
@@ -90,6 +112,8 @@ Outcome play(int character, const replay::RunOptions& options, const PlayOptions
         switch (watch.verdict(host.now(), stage.inTransition())) {
             case RunWatch::Verdict::Done:
                 return finish(replay::kExitOk, watch.why(host.now(), who, player.doing()));
+            case RunWatch::Verdict::Cycle:
+                return finish(replay::kExitExpectationFailed, watch.why(host.now(), who, player.doing()));
             case RunWatch::Verdict::Stuck:
                 if (debug) {
                     const Sight last = Sight::of(stage);
@@ -105,14 +129,17 @@ Outcome play(int character, const replay::RunOptions& options, const PlayOptions
     }
 }
 
-int runAutoplay(int character, const replay::RunOptions& options) {
-    const Outcome o = play(character, options);
+int runAutoplay(int character, const replay::RunOptions& options, const PlayOptions& how) {
+    const Outcome o = play(character, options, how);
     if (o.status == replay::kExitMalformed) {  // the run could not be made or recorded, nothing stuck
         if (!o.message.empty()) std::fprintf(stderr, "autoplay: %s\n", o.message.c_str());
         return o.status;
     }
     std::fprintf(stderr, "autoplay: %s%s (%.1f simulated seconds, %d scene changes)\n",
-                 o.status == replay::kExitOk ? "" : "stuck: ", o.message.c_str(), o.seconds, o.sceneChanges);
+                 o.status == replay::kExitOk ? ""
+                 : o.cycle                   ? "cycle: "
+                                             : "stuck: ",
+                 o.message.c_str(), o.seconds, o.sceneChanges);
     return o.status;
 }
 

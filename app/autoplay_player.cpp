@@ -45,6 +45,11 @@ std::string point(eng::Vec2 p) {
     return buf;
 }
 
+// The design screen the scenes are laid out on.
+bool onScreen(const eng::Rect& box) {
+    return box.maxX() > 0 && box.minX() < 768 && box.maxY() > 0 && box.minY() < 1024;
+}
+
 bool holds(const Seen& outer, const Seen& inner) {
     return outer.box.contains(inner.centre());
 }
@@ -76,6 +81,9 @@ void Player::sceneChanged(double now) {
     changes_.resetScene();
     steady_.clear();
     offsets_.clear();
+    offsetsSeen_.clear();
+    workPicture_.clear();
+    workKinds_.clear();
     searched_.clear();
     lastEnd_.clear();
     fixedHints_.clear();
@@ -90,14 +98,11 @@ std::string Player::doing() const {
 }
 
 bool Player::steady(const std::string& key, eng::Vec2 at, int frames) {
-    auto [it, fresh] = steady_.try_emplace(key, at, 0);
-    if (!fresh) {
-        if ((it->second.first - at).length() < 1.f)
-            ++it->second.second;
-        else
-            it->second = {at, 0};
-    }
-    return it->second.second >= frames;
+    // By time, not by looks: while the player rests after a touch it does not look, and a button that
+    // came meanwhile has been still all that time.
+    auto [it, fresh] = steady_.try_emplace(key, at, now_);
+    if (!fresh && (it->second.first - at).length() >= 1.f) it->second = {at, now_};
+    return now_ - it->second.second >= frames / 60.0 - 1e-9;
 }
 
 eng::Vec2 Player::retryOffset(eng::Vec2 p) {
@@ -117,6 +122,16 @@ Touch Player::tap(eng::Vec2 at, const std::string& what, double now, double rest
     return {Touch::Down, at};
 }
 
+Touch Player::swipe(eng::Vec2 from, eng::Vec2 to, const std::string& what) {
+    constexpr int kSwipeFrames = 15;
+    mode_ = Mode::Swiping;
+    finger_ = from;
+    path_.clear();
+    for (int i = 1; i <= kSwipeFrames; ++i) path_.push_back(from + (to - from) * (float(i) / kSwipeFrames));
+    doing_ = "swiping " + what;
+    return {Touch::Down, from};
+}
+
 Touch Player::letGo(double now, double rest) {
     mode_ = Mode::Look;
     restUntil_ = now + rest;
@@ -131,6 +146,7 @@ Touch Player::hold(double now) {
 }
 
 Touch Player::decide(const Sight& sight, double now) {
+    now_ = now;
     hints_.observe(sight, now);
     if (hints_.visible() || mode_ == Mode::Dragging || mode_ == Mode::Scrubbing) busyUntil_ = now;
     switch (mode_) {
@@ -142,6 +158,11 @@ Touch Player::decide(const Sight& sight, double now) {
             return drag(sight, now);
         case Mode::Scrubbing:
             return scrub(sight, now);
+        case Mode::Swiping:
+            if (path_.empty()) return letGo(now, 1.0);
+            finger_ = path_.front();
+            path_.pop_front();
+            return {Touch::Move, finger_};
         case Mode::Look:
             break;
     }
@@ -151,6 +172,14 @@ Touch Player::decide(const Sight& sight, double now) {
 
 Touch Player::look(const Sight& sight, double now) {
     if (now < restUntil_) return {};
+    // The video pop-up covers the scene and takes every touch, a Next or a hint beneath it included.
+    if (const Seen* no = sight.top(kVideoNo)) {
+        if (!steady("video", no->centre(), 20)) {
+            doing_ = "waiting for the video pop-up to settle";
+            return {};
+        }
+        return tap(no->centre(), "No of the video pop-up", now, 1.0);
+    }
     if (Touch t = tapShellButton(sight, now); t.kind != Touch::None) return t;
     if (Touch t = tapAdPopUp(sight, now); t.kind != Touch::None) return t;
     const HintReading r = hints_.reading();
@@ -189,7 +218,22 @@ Touch Player::tapShellButton(const Sight& sight, double now) {
     for (const Seen* page : sight.named(kBoardPage))
         if (caption && holds(*page, *caption) && steady("board", page->centre(), 20))
             return tap(page->centre(), "the first board page", now, 1.0);
-    return {};
+    return swipeToFirstPage(sight);
+}
+
+Touch Player::swipeToFirstPage(const Sight& sight) {
+    // The board opens on the page picked last: another page in full view means the first lies to the
+    // left, a swipe to the right or more away.
+    constexpr float kFullPage = 300;
+    const Seen* shown = nullptr;
+    for (const Seen* page : sight.named(kBoardPage))
+        if (page->box.size.width >= kFullPage) shown = page;
+    if (const Seen* caption = sight.top(kFirstPageCaption); !shown || (caption && holds(*shown, *caption)))
+        return {};
+    if (!steady("other page", shown->centre(), 20)) return {};
+    const float y = shown->box.minY() + shown->box.size.height * 0.15f;  // below the page's picture
+    return swipe({shown->box.minX() + 40, y}, {shown->box.maxX() - 40, y},
+                 "the level board towards its first page");
 }
 
 Touch Player::tapAdPopUp(const Sight& sight, double now) {
@@ -198,6 +242,7 @@ Touch Player::tapAdPopUp(const Sight& sight, double now) {
     if (yes && no) {
         if (!steady("ad", no->centre(), 20)) return {};
         const bool leave = detourChance_ > 0 && chance(0.05);
+        if (leave) ++boardTrips_;
         return tap(leave ? yes->centre() : no->centre(),
                    leave ? "Yes of the ad pop-up" : "No of the ad pop-up", now, 1.0);
     }
@@ -209,8 +254,6 @@ Touch Player::tapAdPopUp(const Sight& sight, double now) {
 }
 
 Touch Player::tapPanel(const Sight& sight, double now) {
-    if (const Seen* no = sight.top(kVideoNo); no && steady("video", no->centre(), 20))
-        return tap(no->centre(), "No of the video pop-up", now, 1.0);
     // A close button at full opacity: the work of this panel is done.
     for (const Seen* close : sight.named(kPanelClose))
         if (close->alpha == 255 && close->box.maxX() <= 770 && steady("close", close->centre(), 10))
@@ -247,7 +290,7 @@ Touch Player::tapPanel(const Sight& sight, double now) {
     int fewest = 1 << 30;
     for (const Seen& s : sight.all())
         for (const char* opener : kPanelOpeners) {
-            if (s.picture.rfind(opener, 0) != 0 || s.alpha < kFaintAlpha ||
+            if (s.picture.rfind(opener, 0) != 0 || s.alpha < kFaintAlpha || !onScreen(s.box) ||
                 !steady("open " + s.picture, s.centre(), 30))
                 continue;
             const int tried = tries_[keyOf(s.centre())];
@@ -287,6 +330,9 @@ Touch Player::startDrag(const HintReading& r, double now) {
     for (int i = 1; i <= kDragFrames; ++i) path_.push_back(down + (target - down) * (float(i) / kDragFrames));
     mode_ = Mode::Dragging;
     stepMoved_ = false;
+    chased_.clear();
+    chasedAt_ = 0;
+    workPicture_.clear();
     finger_ = down;
     hints_.reset();
     doing_ = "dragging from " + point(r.from) + " to " + point(r.to) + ", where the hint points";
@@ -302,6 +348,48 @@ void Player::sweep(const eng::Rect& area, eng::Vec2 offset) {
             path_.push_back({leftToRight ? x0 + i * kRow : x1 - i * kRow, y});
         leftToRight = !leftToRight;
     }
+}
+
+void Player::learnOffset(long key, eng::Vec2 offset) {
+    // The finger is a move or two ahead of the change it made, and a wide tip changes items all round
+    // it: the middle of the offsets seen is the tip, a stray one is not.
+    std::vector<eng::Vec2>& seen = offsetsSeen_[key];
+    seen.push_back(offset);
+    if (seen.size() > 15) seen.erase(seen.begin());
+    std::vector<float> xs, ys;
+    for (eng::Vec2 o : seen) {
+        xs.push_back(o.x);
+        ys.push_back(o.y);
+    }
+    std::nth_element(xs.begin(), xs.begin() + long(xs.size() / 2), xs.end());
+    std::nth_element(ys.begin(), ys.begin() + long(ys.size() / 2), ys.end());
+    offsets_[key] = tipOffset_ = {xs[xs.size() / 2], ys[ys.size() / 2]};
+}
+
+void Player::forgetOffset(long key) {
+    offsets_.erase(key);
+    offsetsSeen_.erase(key);
+}
+
+bool Player::chase(const Sight& sight) {
+    // Nothing more counts round here, yet items like those the work changed are still shown elsewhere
+    // (bubbles left on the far side of the head): the tip goes to the nearest of them, each once.
+    if (workPicture_.empty()) return false;
+    const eng::Vec2 tip = finger_ - tipOffset_;
+    const Seen* best = nullptr;
+    for (const Seen* s : sight.named(workPicture_))
+        if (!chased_.count(keyOf(s->centre())) &&
+            (!best || (s->centre() - tip).length() < (best->centre() - tip).length()))
+            best = s;
+    if (!best) return false;
+    chased_.insert(keyOf(best->centre()));
+    const eng::Vec2 to = best->centre() + tipOffset_;
+    constexpr int kGlide = 12;
+    for (int i = 1; i <= kGlide; ++i) path_.push_back(finger_ + (to - finger_) * (float(i) / kGlide));
+    scrubber_.moveTo(to);
+    chasedAt_ = scrubber_.moves();
+    doing_ = "going after " + workPicture_ + " at " + point(best->centre()) + ", like those the work changed";
+    return true;
 }
 
 void Player::grow(eng::Rect& area, eng::Vec2 p) {
@@ -332,16 +420,25 @@ Touch Player::drag(const Sight& sight, double now) {
 Touch Player::scrub(const Sight& sight, double now) {
     if (stepMoved_) return letGo(now, 0.2);
     if (hints_.visible() && hints_.seenFor() >= kHintAgain) return letGo(now, 0);
-    // The first moves show the tool's own effects starting (water, lather): no news of the work.
-    const bool settling = scrubber_.moves() < kSettleMoves;
-    if (changes_.novel(sight) && !settling) {
+    // The first moves show the tool's own effects starting (water, lather): no news of the work, unless
+    // an item comes or goes of a kind the work changed before (the rinse starts at once).
+    const bool fresh = changes_.novel(sight);
+    const auto item = changes_.where();
+    const bool gone = fresh && item && changes_.whereGone();
+    const bool settling =
+        scrubber_.moves() < kSettleMoves && !(item && workKinds_.count(changes_.whereName()));
+    if (fresh && !settling) {
         scrubber_.counted(finger_);
         // The tool's working tip sits where the item changed; the hint points at such items.
-        const auto item = changes_.where();
-        offsets_[keyOf(dragFrom_)] = item ? finger_ - *item : scrubber_.centre() - dragTo_;
         if (item) {
-            tipOffset_ = finger_ - *item;
+            learnOffset(keyOf(dragFrom_), finger_ - *item);
             grow(itemsArea_, *item);
+            // The work takes items away: those of the kind still shown elsewhere can be gone after.
+            // Items it brings in show nowhere before they come.
+            workPicture_ = gone ? changes_.whereName() : "";
+            workKinds_.insert(changes_.whereName());
+        } else if (offsetsSeen_[keyOf(dragFrom_)].empty()) {
+            offsets_[keyOf(dragFrom_)] = scrubber_.centre() - dragTo_;
         }
         tries_.erase(keyOf(dragFrom_));
     }
@@ -362,19 +459,22 @@ Touch Player::scrub(const Sight& sight, double now) {
     }
     if (scrubber_.counts() > 0) {
         searched_.erase(key);
-        if (scrubber_.movesSinceCount() > kDryMoves && !fixedHints_.count(key)) return letGo(now, 0.1);
+        if (scrubber_.movesSinceCount() > kDryMoves && !fixedHints_.count(key)) {
+            if (chase(sight)) return scrub(sight, now);
+            return letGo(now, 0.1);
+        }
         // Changes that keep coming while the step never moves on are not the work.
-        if (scrubber_.moves() > kLongestScrub && !fixedHints_.count(key)) {
-            offsets_.erase(key);
+        if (scrubber_.moves() - chasedAt_ > kLongestScrub && !fixedHints_.count(key)) {
+            forgetOffset(key);
             return letGo(now, 0.1);
         }
     } else {
         // A learned spot that gives nothing this time was learned from a change that was not the work.
-        if (scrubber_.moves() == kDryMoves) offsets_.erase(key);
+        if (scrubber_.moves() == kDryMoves) forgetOffset(key);
         searched_[key] = scrubber_.radius();
     }
     if (scrubber_.exhausted()) {
-        offsets_.erase(key);
+        forgetOffset(key);
         searched_.erase(key);
         return letGo(now, 0.1);
     }

@@ -56,14 +56,29 @@ void Scrubber::counted(eng::Vec2 finger) {
     small_ = 0;
 }
 
+void Scrubber::moveTo(eng::Vec2 centre) {
+    centre_ = centre;
+    sinceCount_ = 0;
+    radius_ = 0;
+    ringPoint_ = 0;
+    small_ = 0;
+}
+
 void ChangeWatch::reset() {
     states_.clear();
+    pending_.reset();
+    // Items of the work that came in all at once (lather bubbles growing in as the finger passes) can
+    // look like particles for a moment; the next step may take them away one by one.
+    swarms_.clear();
 }
 
 void ChangeWatch::resetScene() {
-    states_.clear();
+    reset();
     restless_.clear();
     trends_.clear();
+    blinkers_.clear();
+    lastToggle_.clear();
+    presentBefore_.clear();
 }
 
 namespace {
@@ -124,8 +139,7 @@ bool near(const std::vector<eng::Vec2>& points, eng::Vec2 p) {
 }  // namespace
 
 // The one item of a kind that is shown now and was not, or was and is not, among several of its kind.
-std::optional<eng::Vec2> ChangeWatch::oddOneOut(const std::map<std::string, std::vector<eng::Vec2>>& before,
-                                                const std::map<std::string, std::vector<eng::Vec2>>& now) {
+std::optional<ChangeWatch::Odd> ChangeWatch::oddOneOut(const Shown& before, const Shown& now) {
     for (const auto& [name, points] : now) {
         auto was = before.find(name);
         if (was == before.end() || was->second.size() == points.size() ||
@@ -134,15 +148,23 @@ std::optional<eng::Vec2> ChangeWatch::oddOneOut(const std::map<std::string, std:
         const auto& more = points.size() > was->second.size() ? points : was->second;
         const auto& fewer = points.size() > was->second.size() ? was->second : points;
         for (eng::Vec2 p : more)
-            if (!near(fewer, p)) return p;
+            if (!near(fewer, p)) return Odd{p, name, &more == &was->second};
     }
     for (const auto& [name, points] : before)
-        if (points.size() >= 2 && !now.count(name)) return points.front();
+        if (points.size() >= 2 && !now.count(name)) return Odd{points.front(), name, true};
     return std::nullopt;
 }
 
 void ChangeWatch::idle(const Sight& sight, double now) {
-    for (const auto& [name, t] : tally(sight)) {
+    const auto all = tally(sight);
+    // A picture that comes and goes by itself within moments (the eyelids of a blink) is no news.
+    for (const auto& [name, t] : all)
+        if (!presentBefore_.count(name)) toggled(name, now);
+    for (const std::string& name : presentBefore_)
+        if (!all.count(name)) toggled(name, now);
+    presentBefore_.clear();
+    for (const auto& [name, t] : all) presentBefore_.insert(name);
+    for (const auto& [name, t] : all) {
         const int value = t.drawn > 1 ? t.bright : t.alphaStep;
         Trend& trend = trends_[name];
         if (trend.value >= 0 && value != trend.value) {
@@ -159,11 +181,17 @@ void ChangeWatch::idle(const Sight& sight, double now) {
     }
 }
 
+void ChangeWatch::toggled(const std::string& name, double now) {
+    auto [it, first] = lastToggle_.try_emplace(name, now);
+    if (!first && now - it->second < kBlinkGap) blinkers_.insert(name);
+    it->second = now;
+}
+
 bool ChangeWatch::novel(const Sight& sight) {
     std::string all;
     for (const auto& [name, t] : tally(sight)) {
         if (t.swarm(name)) swarms_.insert(name);
-        if (swarms_.count(name)) continue;
+        if (swarms_.count(name) || blinkers_.count(name)) continue;
         const bool restless = restless_.count(name) > 0;
         all += name + '|' + std::to_string(t.drawn);
         if (t.drawn > 1 && !restless) all += '/' + std::to_string(t.bright) + '/' + std::to_string(t.full());
@@ -179,9 +207,29 @@ bool ChangeWatch::novel(const Sight& sight) {
         if (s.alpha >= kFaintAlpha && !swarms_.count(s.picture) &&
             s.box.size.width >= widest[s.picture] * 0.9f)
             shown[s.picture].push_back(s.centre());
+    std::map<std::string, int> drawn;
+    for (const Seen& s : sight.all()) ++drawn[s.picture];
+    // An item of a picture counted only by how many are drawn (see idle) shrinks away before it stops
+    // being drawn: that news comes some frames after the item left the ones shown.
+    auto odd = oddOneOut(shownBefore_, shown);
+    if (odd) {
+        pending_ = odd;
+        pendingFrames_ = 0;
+    } else if (pending_ && ++pendingFrames_ > kPendingFrames) {
+        pending_.reset();
+    }
     where_.reset();
-    if (fresh) where_ = oddOneOut(shownBefore_, shown);
+    whereName_.clear();
+    if (fresh && !odd && pending_ && drawn[pending_->picture] != drawnBefore_[pending_->picture])
+        odd = pending_;
+    if (fresh && odd) {
+        where_ = odd->at;
+        whereName_ = odd->picture;
+        whereGone_ = odd->gone;
+        pending_.reset();
+    }
     shownBefore_ = std::move(shown);
+    drawnBefore_ = std::move(drawn);
     return fresh;
 }
 

@@ -25,6 +25,8 @@ class Scrubber {
     eng::Vec2 next();
     // Something counted while the finger was at `finger`: scrub there from now on.
     void counted(eng::Vec2 finger);
+    // Scrub round another point from now on, as freshly as after a count, keeping the counts.
+    void moveTo(eng::Vec2 centre);
     // The rings have grown past the widest one without anything counting.
     bool exhausted() const { return radius_ > kLargest; }
     eng::Vec2 centre() const { return centre_; }
@@ -48,32 +50,53 @@ class Scrubber {
 // finger, clock hands) changes nothing here; the hint and particle swarms are left out.
 class ChangeWatch {
   public:
-    // Forgets the states seen (a step is done: what comes may look like what came before).
+    // Forgets the states seen and which pictures were particles (a step is done: what comes may look
+    // like what came before).
     void reset();
     // A new scene: also forgets which pictures change by themselves.
     void resetScene();
     // A frame while nobody touches: pictures whose opacity (or number shown) goes up and down on its
-    // own here, like twinkling drops, count afterwards only by how many of them are drawn.
+    // own here, like twinkling drops, count afterwards only by how many of them are drawn; pictures
+    // that come and go on their own, like closed eyelids, not at all.
     void idle(const Sight& sight, double now);
     // True when this frame shows something new.
     bool novel(const Sight& sight);
     // Where the news was, when it was one item of many going or coming (a bubble washed away, a drop
     // dried, a foam spot popping in): the centre of that item.
     std::optional<eng::Vec2> where() const { return where_; }
+    // The picture of that item, and whether it went (else it came).
+    const std::string& whereName() const { return whereName_; }
+    bool whereGone() const { return whereGone_; }
 
   private:
-    static std::optional<eng::Vec2> oddOneOut(const std::map<std::string, std::vector<eng::Vec2>>& before,
-                                              const std::map<std::string, std::vector<eng::Vec2>>& now);
+    using Shown = std::map<std::string, std::vector<eng::Vec2>>;
+    struct Odd {
+        eng::Vec2 at;
+        std::string picture;
+        bool gone;
+    };
+    static std::optional<Odd> oddOneOut(const Shown& before, const Shown& now);
     struct Trend {
         int value = -1, direction = 0, flips = 0;
         double turned = -1e9;  // when the direction last turned
     };
     std::set<std::size_t> states_;
-    std::set<std::string> swarms_;    // particles
-    std::set<std::string> restless_;  // pictures that flicker by themselves
+    std::set<std::string> swarms_;            // particles
+    std::set<std::string> restless_;          // pictures that flicker by themselves
+    static constexpr double kBlinkGap = 1.0;  // seconds between coming and going that make a blink
+    void toggled(const std::string& name, double now);
+    std::set<std::string> blinkers_;            // pictures that come and go by themselves
+    std::map<std::string, double> lastToggle_;  // when each picture last came or went, idle
+    std::set<std::string> presentBefore_;       // the pictures of the last idle frame
     std::map<std::string, Trend> trends_;
     std::map<std::string, std::vector<eng::Vec2>> shownBefore_;  // the last frame's items shown, by name
+    static constexpr int kPendingFrames = 30;
+    std::optional<Odd> pending_;  // the last item that came or went, not yet told as news
+    int pendingFrames_ = 0;
+    std::map<std::string, int> drawnBefore_;  // the last frame's pictures drawn, by name
     std::optional<eng::Vec2> where_;
+    std::string whereName_;
+    bool whereGone_ = false;
 };
 
 }  // namespace autoplay

@@ -3,10 +3,13 @@
 // telling news on the screen from idle motion, and judging a run from its trace events.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "app/autoplay_hint.h"
+#include "app/autoplay_monkey.h"
 #include "app/autoplay_player.h"
 #include "app/autoplay_progress.h"
 #include "app/autoplay_scrub.h"
@@ -340,6 +343,122 @@ TEST(AutoplayRunWatch, ALoadingScreenThatStaysOrTheDressUpsNextEndsTheRun) {
     d.note(3, "scene LevelScreen");
     EXPECT_EQ(d.verdict(3, true), autoplay::RunWatch::Verdict::Done);
     EXPECT_EQ(d.why(3, "the boy", ""), "played the boy's run to the dress-up's Next");
+}
+
+TEST(AutoplayRunWatch, ARunThatGoesRoundInACircleFailsAtOnceNamingIt) {
+    using V = autoplay::RunWatch::Verdict;
+    // Levels that come back without the player starting over.
+    autoplay::RunWatch w;
+    w.note(0, "scene LoadingScreen");
+    w.note(0, "state LEVEL=2");
+    w.note(5, "scene GirlFaceSpa");
+    w.note(100, "state LEVEL=3");
+    w.note(101, "scene LoadingScreen");
+    w.note(106, "scene GirlHairSpa");
+    EXPECT_EQ(w.verdict(106, false), V::Going);
+    w.note(200, "state LEVEL=2");
+    EXPECT_EQ(w.verdict(200, false), V::Cycle);
+    EXPECT_TRUE(w.cycles());
+    EXPECT_EQ(w.why(200, "the girl", ""),
+              "the girl's run goes round in a circle: the run comes back to level 2: levels 2 -> 3 -> 2");
+    // The player chose the level board (the pop-up's Yes): the run starts over, no circle.
+    w.restartRun(201);
+    w.note(202, "scene LevelScreen");
+    w.note(204, "state LEVEL=1");
+    w.note(205, "scene GirlFacial");
+    EXPECT_EQ(w.verdict(205, false), V::Going);
+
+    // Scenes that change for ever on one level; the Level button's pop-up and the way back are no
+    // change of scene.
+    autoplay::RunWatch s;
+    s.note(0, "state LEVEL=5");
+    double t = 0;
+    for (int i = 0; i < 200; ++i) {
+        s.note(t += 1, "scene AdPopup");
+        s.note(t += 1, "scene GirlHairColor");
+    }
+    EXPECT_EQ(s.verdict(t, false), V::Going);
+    for (int i = 0; s.verdict(t, false) == V::Going && i < 1000; ++i)
+        s.note(t += 1, i % 2 ? "scene GirlHairSpa" : "scene GirlHairColor");
+    EXPECT_EQ(s.verdict(t, false), V::Cycle);
+    EXPECT_LT(t, 400 + 2 * autoplay::RunWatch::kMostSceneChanges);
+    const std::string why = s.why(t, "the girl", "");
+    EXPECT_NE(why.find("101 scene changes in one run; the last: "), std::string::npos) << why;
+    EXPECT_NE(why.find("GirlHairSpa -> GirlHairColor"), std::string::npos) << why;
+}
+
+TEST(AutoplayChanges, AnItemThatShrinksAwayAmongFlickeringOnesIsTold) {
+    // Bubbles that count only by how many are drawn (their number went up and down while idle): one
+    // shrinking away leaves those shown a few frames before it stops being drawn; the news then
+    // still says which.
+    autoplay::ChangeWatch w;
+    auto bubbles = [](int drawn, float shrinking) {
+        Frame f;
+        for (int i = 0; i < drawn; ++i) f.picture("HSpa_Bubble.png", {300.f + 40 * i, 600});
+        if (shrinking > 0) {
+            eng::Texture t;
+            t.name = "HSpa_Bubble.png";
+            eng::Quad q;
+            const eng::Vec2 c{300.f + 40 * drawn, 600}, h{10 * shrinking, 10 * shrinking};
+            const eng::Vec2 corners[4] = {
+                {c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, c + h, {c.x - h.x, c.y + h.y}};
+            for (int i = 0; i < 4; ++i) q.corner[i] = {corners[i], 0, 0, {255, 255, 255, 254}};
+            f.recording.drawQuad(t, q);
+        }
+        return f;
+    };
+    for (int i = 0; i < 8; ++i) w.idle(bubbles(i % 2 ? 5 : 6, 0).sight(), i * 0.2);
+    EXPECT_TRUE(w.novel(bubbles(6, 0).sight()));
+    EXPECT_FALSE(w.novel(bubbles(5, 0.7f).sight()));  // the sixth shrinks: drawn as before
+    EXPECT_FALSE(w.novel(bubbles(5, 0.3f).sight()));
+    EXPECT_TRUE(w.novel(bubbles(5, 0).sight()));  // gone
+    ASSERT_TRUE(w.where().has_value());
+    EXPECT_NEAR(w.where()->x, 500, 1);
+    EXPECT_EQ(w.whereName(), "HSpa_Bubble.png");
+    EXPECT_TRUE(w.whereGone());
+}
+
+TEST(AutoplayChanges, ABlinkIsNoNewsOnceSeenIdle) {
+    autoplay::ChangeWatch w;
+    auto face = [](bool closed, int drops) {
+        Frame f;
+        f.picture("Cmn_SalonBg.png", {384, 512})
+            .picture(closed ? "Cmn_EyeClose.png" : "Cmn_Eyelash.png", {380, 600});
+        for (int i = 0; i < drops; ++i) f.picture("Beard_Foam.png", {300.f + 30 * i, 450});
+        return f;
+    };
+    // Idle: the eyes close for 0.4 s in every 2.2 s.
+    for (double t = 0; t < 5; t += 0.1) w.idle(face(std::fmod(t, 2.2) < 0.4, 3).sight(), t);
+    EXPECT_TRUE(w.novel(face(false, 3).sight()));
+    EXPECT_FALSE(w.novel(face(true, 3).sight()));  // unseen before this reset, yet only a blink
+    EXPECT_TRUE(w.novel(face(true, 4).sight()));   // a foam spot came
+}
+
+TEST(AutoplayMonkey, TheSameSeedPlaysTheSameCommandsAndNeverTheBackKeyOnTheMainScreen) {
+    auto play = [](std::uint32_t seed, const std::string& scene) {
+        autoplay::Monkey m(seed, 40, {768, 1024});
+        std::string out;
+        int backs = 0, downs = 0, ups = 0, offScreen = 0;
+        for (int frame = 0; !m.done() && frame < 100000; ++frame) {
+            const autoplay::Touch t = m.next(scene, false);
+            out += char('0' + t.kind);
+            backs += t.kind == autoplay::Touch::Back;
+            downs += t.kind == autoplay::Touch::Down;
+            ups += t.kind == autoplay::Touch::Up;
+            offScreen += t.kind != autoplay::Touch::Back && t.kind != autoplay::Touch::None &&
+                         (t.at.x < 0 || t.at.y < 0 || t.at.x > 768 || t.at.y > 1024);
+        }
+        EXPECT_TRUE(m.done());
+        EXPECT_EQ(m.played(), 40);
+        EXPECT_EQ(downs, ups);  // the finger is up when the autoplayer takes over
+        return std::make_tuple(out, backs, offScreen);
+    };
+    const auto a = play(5, "BoyFaceSpa");
+    EXPECT_EQ(a, play(5, "BoyFaceSpa"));
+    EXPECT_NE(std::get<0>(a), std::get<0>(play(6, "BoyFaceSpa")));
+    EXPECT_GT(std::get<1>(a), 0);
+    EXPECT_GT(std::get<2>(a), 0);
+    EXPECT_EQ(std::get<1>(play(5, "MainScreen")), 0);
 }
 
 }  // namespace
