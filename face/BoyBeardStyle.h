@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "face/ActivityScene.h"
 #include "face/BeardStyles.h"
+#include "frame/ActivityScene.h"
 
 class BoyBeardStyle : public ActivityScene {
   public:

@@ -9,9 +9,9 @@
 #include <array>
 
 #include "engine/widget.h"
-#include "face/ActivityScene.h"
 #include "face/ItemPanels.h"
 #include "face/MakeUpCategories.h"
+#include "frame/ActivityScene.h"
 
 class MakeUp : public ActivityScene {
   public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "face/MixingBowl.h"
+#include "frame/MixingBowl.h"
 #include "hair/GirlHairStyleTable.h"
 #include "shell/GameState.h"
 

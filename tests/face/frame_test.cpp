@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/local_time.h"
-#include "face/ActivityScene.h"
+#include "frame/ActivityScene.h"
 #include "shell/GameState.h"
 #include "shell/LoadingScreen.h"
 #include "tests/support/game/GameHost.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/stage.h"
-#include "face/ActivityScene.h"
+#include "frame/ActivityScene.h"
 #include "tests/face/twinkle_check.h"
 #include "tests/support/game/GameHost.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/particles.h"
-#include "face/ActivityScene.h"
+#include "frame/ActivityScene.h"
 #include "tests/support/game/GameHost.h"
 
 namespace chaintest {

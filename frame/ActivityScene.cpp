@@ -1,4 +1,4 @@
-#include "face/ActivityScene.h"
+#include "frame/ActivityScene.h"
 
 #include <utility>
 
