@@ -2,6 +2,7 @@
 
 #include "engine/stage.h"
 #include "engine/strf.h"
+#include "frame/WaterDrops.h"
 #include "shell/GameState.h"
 
 using namespace eng;
@@ -62,7 +63,7 @@ void BoyBeardStyle::Build() {
     MakeChairAndTable();
     MakeBoy();
     StartBreathing();
-    MakeWaterDrops(this, {kBeardSceneDrops.begin(), kBeardSceneDrops.end()});
+    MakeFaceDrops();
     MakeDimBackdrop();
     MakeStylePopup();
     MakeTools();
@@ -99,29 +100,11 @@ void BoyBeardStyle::MakeBoy() {
     cream_->setOpacity(0);
 }
 
-// The character drops twinkle as the frame's water drops do (the same draws, in set-up order), but
-// their loop is the scene's own: it restarts when the drops move to the clean-shave points, since a
-// drop moved while its twinkle's slide runs would be put back at the old point when the slide ends.
+// The character drops twinkle as the frame's water drops do; their draws are kept, since the loop
+// restarts on them when the drops move to the clean-shave points.
 void BoyBeardStyle::MakeCharDrops() {
-    for (int k = 1; k <= 8; ++k) {
-        Sprite* d = Pic(ch_.body, "Facial_BtmUTool3_1.png", kBeardCharDrops[k - 1], 1);
-        d->setOpacity(0);
-        d->setVisible(false);
-        const double r1 = eng::random().real01();
-        const double r2 = eng::random().real01();
-        twinkleDraws_[k] = {r1, r2};
-        charDrops_[k] = d;
-        Twinkle(k);
-    }
-}
-
-void BoyBeardStyle::Twinkle(int k) {
-    Sprite* d = charDrops_[k];
-    const auto [r1, r2] = twinkleDraws_[k];
-    auto flash = Spawn({MoveBy(0.5, {0, -10}), Sequence({Delay(0.4), FadeOut(0.1)})});
-    auto twinkle = Sequence({Delay(k * (0.2 + 0.3 * r1)), Call([d] { d->setOpacity(255); }), flash,
-                             MoveBy(0, {0, 10}), Delay(0.1 + 0.1 * r2)});
-    d->runAction(Repeat(twinkle, kRepeatEndless));
+    for (int k = 1; k <= 8; ++k)
+        charDrops_[k] = waterdrops::Make(ch_.body, kBeardCharDrops[k - 1], k, twinkleDraws_[k]);
 }
 
 void BoyBeardStyle::MakeStylePopup() {
@@ -637,7 +620,7 @@ void BoyBeardStyle::EnterCleanShave() {
         d->stopAllActions();
         d->setOpacity(0);
         d->setPosition(kShaveCharDrops[k - 1]);
-        Twinkle(k);
+        waterdrops::Twinkle(d, k, twinkleDraws_[k]);
     }
     for (int i = 1; i <= kFoamSpots; ++i) Park(foam_[i]);
     for (int i = 1; i <= kShaveFoam; ++i) foam_[i]->setPosition(kShaveFoamSpots[i - 1]);

@@ -18,16 +18,6 @@ constexpr Vec2 kTubeSlot{384, 208};
 constexpr Vec2 kSpongeParkFrom{128, 252};  // a released sponge flies here, not to the bowl centre
 constexpr Vec2 kShowerHome{377, 194};
 
-constexpr std::array<Vec2, 10> kDrops{{{310, 582},
-                                       {332, 557},
-                                       {372, 592},
-                                       {420, 562},
-                                       {452, 594},
-                                       {395, 645},
-                                       {359, 646},
-                                       {379, 620},
-                                       {401, 578},
-                                       {341, 583}}};
 constexpr std::array<Vec2, 4> kPackBoxes{{{203, 490}, {443, 490}, {203, 210}, {443, 210}}};
 constexpr std::array<Vec2, 2> kGelMarkers{{{332, 563}, {428, 565}}};
 
@@ -42,7 +32,7 @@ void FaceSpa::Build() {
     MakeWallClock();
     MakeChairAndTable();
     MakeFace();
-    MakeWaterDrops(this, {kDrops.begin(), kDrops.end()});
+    MakeFaceDrops();
     if (look_.hairCap) {
         cap_ = Pic(ch_.body, "GFacial_Cap.png", {216, 464}, 1);
         ch_.hair->setVisible(false);

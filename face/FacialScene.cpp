@@ -28,9 +28,6 @@ constexpr Vec2 kFaceTarget{376, 571};   // the treatment
 
 constexpr Vec2 kCustomerAt{377, 258};
 
-const std::vector<Vec2> kDropPoints = {{310, 582}, {332, 557}, {372, 592}, {420, 562}, {452, 594},
-                                       {395, 645}, {359, 646}, {379, 620}, {401, 578}, {341, 583}};
-
 }  // namespace
 
 FacialScene::FacialScene(std::string className, const FacialLook& look)
@@ -62,7 +59,7 @@ void FacialScene::Build() {
     MakeSalon();
     MakeCustomer();
     MakeFaceLayers();
-    MakeWaterDrops(this, kDropPoints);
+    MakeFaceDrops();
     MakeTablePage();
     MakeMixingCorner();
     MakeTreatmentTools();

@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/stage.h"
 #include "engine/strf.h"
+#include "frame/WaterDrops.h"
 #include "shell/AdPopup.h"
 #include "shell/AppShell.h"
 #include "shell/ButtonFeedback.h"
@@ -399,8 +400,16 @@ void ActivityScene::DoEyeblink() {
     closed->stopAllActions();  // one loop at a time, whoever calls
     lashes->setVisible(true);
     closed->setVisible(false);
-    auto blink = Sequence({Delay(0.5), Call([lashes] { lashes->setVisible(false); }), Show(), Delay(0.4),
-                           Call([lashes] { lashes->setVisible(true); }), Hide(), Delay(1.3)});
+    OnBlink(false);
+    auto blink = Sequence({Delay(0.5), Call([this, lashes] {
+                               lashes->setVisible(false);
+                               OnBlink(true);
+                           }),
+                           Show(), Delay(0.4), Call([this, lashes] {
+                               lashes->setVisible(true);
+                               OnBlink(false);
+                           }),
+                           Hide(), Delay(1.3)});
     closed->runAction(Repeat(blink, kRepeatEndless));
 }
 
@@ -625,18 +634,13 @@ float ActivityScene::Progress() const {
 void ActivityScene::MakeWaterDrops(Node* parent, const std::vector<Vec2>& points) {
     drops_.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const double k = double(i + 1);
-        Sprite* d = Pic(parent, "Facial_BtmUTool3_1.png", points[i], 1);
-        d->setOpacity(0);
-        d->setVisible(false);
-        const double r1 = eng::random().real01();
-        const double r2 = eng::random().real01();
-        auto flash = Spawn({MoveBy(0.5, {0, -10}), Sequence({Delay(0.4), FadeOut(0.1)})});
-        auto twinkle = Sequence({Delay(k * (0.2 + 0.3 * r1)), Call([d] { d->setOpacity(255); }), flash,
-                                 MoveBy(0, {0, 10}), Delay(0.1 + 0.1 * r2)});
-        d->runAction(Repeat(twinkle, kRepeatEndless));
-        drops_.push_back(d);
+        waterdrops::Draws draws;
+        drops_.push_back(waterdrops::Make(parent, points[i], int(i) + 1, draws));
     }
+}
+
+void ActivityScene::MakeFaceDrops() {
+    MakeWaterDrops(this, {waterdrops::kFacePoints.begin(), waterdrops::kFacePoints.end()});
 }
 
 // ---- choice pop-up ----------------------------------------------------------------------------------------

@@ -135,7 +135,9 @@ class ActivityScene : public eng::Layer {
 
     // Arms step n (the scene's table): target area, markers, hint, and state 0 last.
     virtual void ShowIndication(int n) = 0;
-    // Starts the eye-blink loop (eyes open, then closed 0.4 s in every 2.2 s).
+    // Starts the eye-blink loop (eyes open, then closed 0.4 s in every 2.2 s), whoever calls it: the
+    // scene at set-up, or the frame reopening the eyes when a tool goes home. Each time the loop
+    // opens or shuts the eyes it tells OnBlink.
     void DoEyeblink();
 
     // Read-only views for hosts and tests.
@@ -178,6 +180,9 @@ class ActivityScene : public eng::Layer {
     virtual void Release(int n) {}
     // A touch that found no armed step in the pick-up order.
     virtual void PickUpNothing(eng::Vec2 p) {}
+    // The blink loop has just shut (true) or opened (false) the eyes: pictures of the scene's own
+    // that belong to the closed eyes follow it here.
+    virtual void OnBlink(bool shut) {}
     // Extra writes of a Next tap (the hair spas set CSCENENO to 1 through the table already).
     virtual void OnNextTapped() {}
 
@@ -327,6 +332,8 @@ class ActivityScene : public eng::Layer {
     float Progress() const;
     // Water drops on `parent` at its own points (z 1, opacity 0, hidden), with their twinkle.
     void MakeWaterDrops(eng::Node* parent, const std::vector<eng::Vec2>& points);
+    // The ten drops on the customer's face (waterdrops::kFacePoints) on the layer.
+    void MakeFaceDrops();
     int WaterDropCount() const { return int(drops_.size()); }
 
     // ---- choice pop-up -------------------------------------------------------------------------
