@@ -29,20 +29,6 @@ constexpr int kFoamSpots = 50;
 constexpr int kBeardFoam = 42;  // spots the foam and the shower work on
 constexpr int kShaveFoam = 26;  // spots the second foam and the razor work on
 
-PopupStyle StylePopup() {
-    PopupStyle s;
-    s.backdropFade = 0.3;
-    s.openWait = 0.3;
-    s.armDelay = 0.1;
-    s.tapSound = false;
-    s.pulseScale = 0.55f;
-    s.pulseRest = 0.65f;
-    s.pulseBack = 0.1;
-    s.closeAfter = 0.5;
-    s.burstInFrame = true;
-    return s;
-}
-
 }  // namespace
 
 eng::ScenePtr BoyBeardStyle::createScene() {
@@ -74,7 +60,7 @@ void BoyBeardStyle::Build() {
     SetMoveOrder({1, 2, 3, 4, 5, 6, 8, 9, 11, 12, 13});
     SetFingerSteps({32, 34});
 
-    After(1, [this] { OpenPopup(35, StylePopup()); });
+    After(1, [this] { choice_.Open(35, popup::kStyleGrid); });
 }
 
 // The boy with the beard shape under his beard, the drops, foam, cut guide, blobs and cream layer.
@@ -108,7 +94,7 @@ void BoyBeardStyle::MakeCharDrops() {
 }
 
 void BoyBeardStyle::MakeStylePopup() {
-    MakeChoicePopup({kBeardStyleBoxes.begin(), kBeardStyleBoxes.end()}, 0.65f);
+    choice_.Make(popup::StyleGrid(kBeardStyles), popup::kStyleBoxScale);
     for (int i = 1; i <= kBeardStyles; ++i)
         Pic(popupBox(i), strf("Beard_PopSStyle%d.png", i), {82, 82}, 0, 1.3f);
 }
@@ -247,7 +233,7 @@ void BoyBeardStyle::ShowIndication(int n) {
 bool BoyBeardStyle::PickUp(int n, Vec2 p) {
     switch (n) {
         case 35: {
-            const int box = PopupBoxAt(p);  // the first box hit wins
+            const int box = choice_.BoxAt(p);  // the first box hit wins
             if (box == 0) return false;
             PickStyle(box);
             return true;
@@ -271,7 +257,7 @@ void BoyBeardStyle::PickStyle(int box) {
     style_ = box;
     BeardStyleNo = box;
     shape_->setTexture(strf("BeardS_shape%d.png", box));
-    PickPopupBox(35, box, StylePopup(), [this] { PanelInThenArm(1); });
+    choice_.Pick(35, box, popup::kStyleGrid, [this] { PanelInThenArm(1); });
 }
 
 void BoyBeardStyle::Take(int n, Vec2 p) {

@@ -18,7 +18,6 @@ constexpr Vec2 kTubeSlot{384, 208};
 constexpr Vec2 kSpongeParkFrom{128, 252};  // a released sponge flies here, not to the bowl centre
 constexpr Vec2 kShowerHome{377, 194};
 
-constexpr std::array<Vec2, 4> kPackBoxes{{{203, 490}, {443, 490}, {203, 210}, {443, 210}}};
 constexpr std::array<Vec2, 2> kGelMarkers{{{332, 563}, {428, 565}}};
 
 }  // namespace
@@ -146,7 +145,7 @@ void FaceSpa::MakeHandTools() {
 }
 
 void FaceSpa::MakePackPopup() {
-    MakeChoicePopup({kPackBoxes.begin(), kPackBoxes.end()});
+    choice_.Make({popup::kPackBoxes.begin(), popup::kPackBoxes.end()});
     for (int i = 1; i <= 4; ++i) {
         Pic(popupBox(i), strf("FSpa_FPackSelect%d.png", i), {82, 82});
         Pic(popupBox(i), strf("FSpa_FPackSTxt%d.png", i), {82, 200});
@@ -243,10 +242,10 @@ bool FaceSpa::PickUp(int n, Vec2 p) {
             return TakeFromTray(3, extractor_, p);
         case 4:
             if (!TapStep(4, packBox_, p)) return false;
-            OpenPopup(32);
+            choice_.Open(32, popup::kFacePack);
             return true;
         case 32: {
-            const int box = PopupBoxAt(p);
+            const int box = choice_.BoxAt(p);
             if (box == 0) return false;
             PickPack(box);
             return true;
@@ -318,7 +317,7 @@ void FaceSpa::TapGelSpot() {
 // Step 32: the chosen pack shows on the face once the pop-up has closed.
 void FaceSpa::PickPack(int box) {
     mask_->setTexture(strf(look_.maskFormat, box));
-    PickPopupBox(32, box, PopupStyle{}, [this] {
+    choice_.Pick(32, box, popup::kFacePack, [this] {
         mask_->setOpacity(255);
         After(0.5, [this] { ShowIndication(5); });
     });

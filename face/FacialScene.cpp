@@ -290,9 +290,8 @@ void FacialScene::Release(int n) {
 // ---- step 1, the table bowl ----------------------------------------------------------------------
 
 void FacialScene::TapTableBowl() {
-    PopupStyle style;
-    style.armDelay = 0.1;
-    OpenPopup(kRecipeStep, style);
+    const PopupStyle& style = popup::kPackMixing;
+    choice_.Open(kRecipeStep, style);
     // The recipe step is armed with its hint out of sight, just as the pop-up arms it.
     After(style.openWait + 0.5 + style.armDelay, [this] { TapHint(kParked); });
 }

@@ -50,10 +50,6 @@ Sprite* ActivityScene::rubMarker(int i) const {
     return i >= 1 && i <= kMarkers ? markers_[i] : nullptr;
 }
 
-Sprite* ActivityScene::popupBox(int i) const {
-    return i >= 1 && i <= int(popupBoxes_.size()) ? popupBoxes_[i - 1] : nullptr;
-}
-
 Sprite* ActivityScene::waterDrop(int i) const {
     return i >= 1 && i <= int(drops_.size()) ? drops_[i - 1] : nullptr;
 }
@@ -641,53 +637,6 @@ void ActivityScene::MakeWaterDrops(Node* parent, const std::vector<Vec2>& points
 
 void ActivityScene::MakeFaceDrops() {
     MakeWaterDrops(this, {waterdrops::kFacePoints.begin(), waterdrops::kFacePoints.end()});
-}
-
-// ---- choice pop-up ----------------------------------------------------------------------------------------
-
-void ActivityScene::MakeChoicePopup(const std::vector<Vec2>& boxPoints, float boxScale,
-                                    const std::string& frameFile, const std::string& boxFile) {
-    popup_ = Pic(this, frameFile, {384, 512}, 10, 0);
-    popupBoxes_.clear();
-    for (Vec2 p : boxPoints) popupBoxes_.push_back(Pic(popup_, boxFile, p, 0, boxScale));
-}
-
-void ActivityScene::OpenPopup(int step, const PopupStyle& style) {
-    dim_->runAction(FadeIn(style.backdropFade));
-    popup_->runAction(Sequence({Delay(style.openWait), Call([this] { Play("ZoomIn.mp3"); }),
-                                EaseBackOut(ScaleTo(0.5, style.openScale)), Delay(style.armDelay),
-                                Call([this, step] { Arm(step); })}));
-}
-
-int ActivityScene::PopupBoxAt(Vec2 p) const {
-    if (!popup_) return 0;
-    const Vec2 q = popup_->convertToNodeSpace(convertToWorldSpace(p));
-    for (std::size_t i = 0; i < popupBoxes_.size(); ++i)
-        if (popupBoxes_[i]->boundingBox().contains(q)) return int(i) + 1;  // the first hit wins
-    return 0;
-}
-
-void ActivityScene::PickPopupBox(int step, int box, const PopupStyle& style, std::function<void()> closed) {
-    Sprite* b = popupBox(box);
-    if (!b) return;
-    if (style.tapSound) Play("TapButton.mp3");
-    SetState(step, kStepDone);
-    if (style.burstInFrame)
-        Burst(b->position(), popup_);
-    else
-        Burst(ScenePoint(b));
-    ClearHint();
-    b->runAction(Sequence({ScaleTo(0.1, style.pulseScale), ScaleTo(style.pulseBack, style.pulseRest)}));
-    if (style.stayOpen) return;
-    After(style.closeAfter, [this, closed = std::move(closed)] { ClosePopup(closed); });
-}
-
-void ActivityScene::ClosePopup(std::function<void()> closed) {
-    dim_->runAction(Sequence({Delay(0.3), FadeOut(0.2)}));
-    popup_->runAction(Sequence({Call([this] { Play("ZoomOut.mp3"); }), EaseBackIn(ScaleTo(0.5, 0)),
-                                Call([closed = std::move(closed)] {
-                                    if (closed) closed();
-                                })}));
 }
 
 // ---- end and leaving

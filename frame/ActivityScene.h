@@ -39,6 +39,7 @@
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
 #include "face/ActivityTable.h"
+#include "frame/ChoicePopup.h"
 #include "shell/GeneratorClass2.h"
 #include "shell/SceneMaker.h"
 #include "shell/SceneRequest.h"
@@ -87,21 +88,6 @@ struct Tool {
     eng::ParticleEffect* particles = nullptr;  // restarted at pick-up, stopped at the end
     std::string loopSound;                     // played looping from pick-up ("" for none)
     std::function<void()> placingEnd;          // end of a running placing move, done at once on a retake (F4)
-};
-
-// The per-scene values of the choice pop-up; defaults are the face spa's.
-struct PopupStyle {
-    double backdropFade = 0.3;  // dim backdrop fade-in at open
-    double openWait = 0.3;      // the frame's wait before "ZoomIn.mp3" and its 0.5 s growth
-    double armDelay = 0.2;      // after full size, the choice step is armed
-    float openScale = 1;        // the frame's full size
-    bool tapSound = true;       // a pick plays "TapButton.mp3"
-    float pulseScale = 0.9f;    // a picked box pulses to this, then back to pulseRest
-    float pulseRest = 1;
-    double pulseBack = 0.15;    // how long the box takes back to pulseRest
-    double closeAfter = 0.5;    // after a pick, the close starts
-    bool burstInFrame = false;  // the pick's burst is a child of the frame (else of the layer)
-    bool stayOpen = false;      // the pick does not close the pop-up (the scene closes it later)
 };
 
 class ActivityScene : public eng::Layer {
@@ -159,8 +145,8 @@ class ActivityScene : public eng::Layer {
     eng::Sprite* timerClock() const { return clock_; }
     eng::Sprite* progressPanel() const { return panel_; }
     eng::ProgressBar* progressBar() const { return bar_; }
-    eng::Sprite* popupFrame() const { return popup_; }
-    eng::Sprite* popupBox(int i) const;  // 1..n
+    eng::Sprite* popupFrame() const { return choice_.frame(); }
+    eng::Sprite* popupBox(int i) const { return choice_.box(i); }  // 1..n
     const Character& character() const { return ch_; }
     eng::Sprite* hourHand() const { return hourHand_; }
     eng::Sprite* secondsHand() const { return secondsHand_; }
@@ -336,20 +322,6 @@ class ActivityScene : public eng::Layer {
     void MakeFaceDrops();
     int WaterDropCount() const { return int(drops_.size()); }
 
-    // ---- choice pop-up -------------------------------------------------------------------------
-    // Frame "Facial_Pop.png" at (384, 512), scale 0, z 10, with boxes at the given frame points.
-    void MakeChoicePopup(const std::vector<eng::Vec2>& boxPoints, float boxScale = 1,
-                         const std::string& frameFile = "Facial_Pop.png",
-                         const std::string& boxFile = "Facial_FPPopBox.png");
-    // Dim in, zoom the frame in, then arm `step` after the style's delay.
-    void OpenPopup(int step, const PopupStyle& style = {});
-    // The first box the layer point hits (1..n), or 0.
-    int PopupBoxAt(eng::Vec2 p) const;
-    // The frame's part of a pick: sound, step done, burst, hint cleared, pulse; then, unless the
-    // style stays open, the close after closeAfter, and `closed` when the frame has shrunk.
-    void PickPopupBox(int step, int box, const PopupStyle& style, std::function<void()> closed);
-    void ClosePopup(std::function<void()> closed);
-
     // ---- end and leaving --------------------------------------------------------------------
     void Celebrate();
     // Is this scene the running one and not leaving (F3)?
@@ -384,11 +356,12 @@ class ActivityScene : public eng::Layer {
     eng::Sprite* clockBig_ = nullptr;
     eng::Sprite* panel_ = nullptr;
     eng::ProgressBar* bar_ = nullptr;
-    eng::Sprite* popup_ = nullptr;
-    std::vector<eng::Sprite*> popupBoxes_;  // box i at [i - 1]
-    std::vector<eng::Sprite*> drops_;       // drop k at [k - 1]
+    ChoicePopup choice_{*this};
+    std::vector<eng::Sprite*> drops_;  // drop k at [k - 1]
 
   private:
+    friend class ChoicePopup;  // builds on the frame's pictures, sounds, hints and step states
+
     void BindInput();
     void MakeHitBoxes();
     void MakeTopRow();
