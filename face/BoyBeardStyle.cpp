@@ -144,14 +144,10 @@ Rect BoyBeardStyle::SpotBox(const Node* spot) const {
 // ---- arming ------------------------------------------------------------------------------------------
 
 void BoyBeardStyle::ShowIndication(int n) {
-    auto dragToTarget = [this](int k, Vec2 at) {
-        PlaceTarget(at);
-        DragHint(tools_[k].tray->position(), at);
-    };
     switch (n) {
         case 1:
         case 3:
-            dragToTarget(n, kChinTarget);
+            ArmDragTo(kChinTarget, tools_[n]);
             break;
         case 2:
             PlaceTarget(kChinTarget);
@@ -179,7 +175,7 @@ void BoyBeardStyle::ShowIndication(int n) {
             }
             break;
         case 6:
-            dragToTarget(6, kTrimTarget);
+            ArmDragTo(kTrimTarget, tools_[6]);
             break;
         case 31:
             PlaceTarget(kGelTubeTarget);
@@ -195,7 +191,7 @@ void BoyBeardStyle::ShowIndication(int n) {
             DragHint(kGelRubFrom, kGelRubTo);
             break;
         case 8:
-            dragToTarget(8, kSecondShowerTarget);
+            ArmDragTo(kSecondShowerTarget, tools_[8]);
             break;
         case 9:
             PlaceTarget(kSecondShowerTarget);
@@ -220,7 +216,7 @@ void BoyBeardStyle::ShowIndication(int n) {
         case 11:
         case 12:
         case 13:
-            dragToTarget(n, kShaveTarget);
+            ArmDragTo(kShaveTarget, tools_[n]);
             break;
         default:
             return;

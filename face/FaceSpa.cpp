@@ -164,8 +164,7 @@ void FaceSpa::ShowIndication(int n) {
             }
             break;
         case 2:
-            PlaceTarget(look_.patchTargets[stepCount_ == 0 ? 0 : 1]);
-            DragHint(patch_.tray->position(), target_->position());
+            ArmDragTo(look_.patchTargets[stepCount_ == 0 ? 0 : 1], patch_);
             break;
         case 3:
             for (int i = 1; i <= 5; ++i) PlaceMarker(i, ScenePoint(pimples_[i]), 0.5f);
@@ -183,16 +182,13 @@ void FaceSpa::ShowIndication(int n) {
             DragHint(ScenePoint(platePads_[stepCount_ + 1]), target_->position());
             break;
         case 6:
-            PlaceTarget({382, 580});
-            DragHint(steamer_.tray->position(), target_->position());
+            ArmDragTo({382, 580}, steamer_);
             break;
         case 7:
-            PlaceTarget({376, 571});
-            DragHint(sponge_.tray->position(), target_->position());
+            ArmDragTo({376, 571}, sponge_);
             break;
         case 8:
-            PlaceTarget(ShowerTarget());
-            DragHint(shower_.tray->position(), target_->position());
+            ArmDragTo(ShowerTarget(), shower_);
             break;
         case 9:
             PlaceTarget(ShowerTarget());

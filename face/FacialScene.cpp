@@ -178,10 +178,6 @@ void FacialScene::MakePourParticles() {
 // ---- arming -------------------------------------------------------------------------------------
 
 void FacialScene::ShowIndication(int n) {
-    auto dragFrom = [this](const Node* from, Vec2 target) {
-        PlaceTarget(target);
-        DragHint(from->position(), target);
-    };
     switch (n) {
         case kTableBowlStep:
             TapHint(tableBowl_->position());
@@ -190,34 +186,34 @@ void FacialScene::ShowIndication(int n) {
             TapHint(kParked);
             break;  // the player taps a box; no hint is seen
         case kBowlStep:
-            dragFrom(sideTrayBowl_, kBowlTarget);
+            ArmDragTo(kBowlTarget, sideTrayBowl_);
             break;
         case kCoffee:
         case kFennu:
-            dragFrom(spoon_, kUpperTarget);
+            ArmDragTo(kUpperTarget, spoon_);
             break;
         case kRoseWater:
         case kMixer:
-            dragFrom(tools_[n].tray, kUpperTarget);
+            ArmDragTo(kUpperTarget, tools_[n].tray);
             break;
         case kTomato:
         case kCoconutOil:
-            dragFrom(tools_[n].tray, kBowlTarget);
+            ArmDragTo(kBowlTarget, tools_[n].tray);
             break;
         case kSugar:
         case kTurmeric:
         case kCurd:
         case kHoney:
-            dragFrom(spoon_, kBowlTarget);
+            ArmDragTo(kBowlTarget, spoon_);
             break;
         case kCapStep:
             if (!cap_) return;
-            dragFrom(tools_[kCapStep].tray, ScenePoint(cap_));
+            ArmDragTo(ScenePoint(cap_), tools_[kCapStep].tray);
             break;
         case kBrushStep:
         case kSpongeStep:
         case kShowerStep:
-            dragFrom(tools_[n].tray, kFaceTarget);
+            ArmDragTo(kFaceTarget, tools_[n].tray);
             break;
         case kTowelStep:
             PlaceTarget(kFaceTarget);

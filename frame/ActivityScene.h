@@ -218,6 +218,17 @@ class ActivityScene : public eng::Layer {
         target_->setPosition(p);
         target_->setScale(sx, sy);
     }
+    // A drag step's arming: the target area at `at` and a drag hint to it from the tool's tray
+    // picture (or from `from`, a picture standing in for the tray).
+    void ArmDragTo(eng::Vec2 at, const eng::Node* from) {
+        PlaceTarget(at);
+        DragHint(from->position(), at);
+    }
+    void ArmDragTo(eng::Vec2 at, const Tool& t) { ArmDragTo(at, t.tray); }
+    void ArmDragTo(eng::Vec2 at, float sx, float sy, const Tool& t) {
+        PlaceTarget(at, sx, sy);
+        DragHint(t.tray->position(), at);
+    }
     void PlaceProbe(eng::Vec2 p, float scale) {
         probe_->setPosition(p);
         probe_->setScale(scale);

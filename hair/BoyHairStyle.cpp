@@ -148,37 +148,30 @@ void BoyHairStyle::MakeTools() {
 // ---- arming ------------------------------------------------------------------------------------------
 
 void BoyHairStyle::ShowIndication(int n) {
-    const Vec2 from = n >= 1 && n <= kTools ? tools_[n].tray->position() : Vec2{};
     switch (n) {
         case 1:
-            PlaceTarget(kHairTarget);
-            DragHint(from, target_->position());
+            ArmDragTo(kHairTarget, tools_[n]);
             break;
         case 2:
         case 3:
-            PlaceTarget(kHairTarget, 5, 4);
-            DragHint(from, target_->position());
+            ArmDragTo(kHairTarget, 5, 4, tools_[n]);
             break;
         case 4:
             if (combPass_ == 6)
-                PlaceTarget(kSixthPassTarget);
+                ArmDragTo(kSixthPassTarget, tools_[n]);
             else if (combPass_ == 0 || combPass_ == 1)
-                PlaceTarget(CutLineSpot());
+                ArmDragTo(CutLineSpot(), tools_[n]);
             else
-                PlaceTarget(arrow_->position());
-            DragHint(from, target_->position());
+                ArmDragTo(arrow_->position(), tools_[n]);
             break;
         case 5:
-            PlaceTarget(CutLineSpot());
-            DragHint(from, target_->position());
+            ArmDragTo(CutLineSpot(), tools_[n]);
             break;
         case 6:
-            PlaceTarget(kScissorsTarget);
-            DragHint(from, target_->position());
+            ArmDragTo(kScissorsTarget, tools_[n]);
             break;
         case 7:
-            PlaceTarget(kPowderTarget);
-            DragHint(from, target_->position());
+            ArmDragTo(kPowderTarget, tools_[n]);
             break;
         case kCombTap:
             TapHint(tools_[kSecondComb].hand->position());

@@ -175,8 +175,7 @@ void GirlHairStyle::ShowIndication(int n) {
     switch (n) {
         case 1:
         case 2:
-            PlaceTarget(kSprayTarget);
-            DragHint(tools_[n].tray->position(), target_->position());
+            ArmDragTo(kSprayTarget, tools_[n]);
             break;
         case 3: {
             const CombSubStep& c = CombStep(combSubStep_);
@@ -193,8 +192,7 @@ void GirlHairStyle::ShowIndication(int n) {
             }
             break;
         case 4:
-            PlaceTarget(kCurlerTarget);
-            DragHint(tools_[4].tray->position(), target_->position());
+            ArmDragTo(kCurlerTarget, tools_[4]);
             break;
         case 33: {
             const Vec2 at = tools_[4].hand->position();

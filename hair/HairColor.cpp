@@ -204,8 +204,7 @@ void HairColor::ShowIndication(int n) {
             TapHint(kParked);  // the player taps a box; no hint is seen
             break;
         case kBowlStep:
-            PlaceTarget(kBowlTarget);
-            DragHint(tools_[kBowlStep].tray->position(), kBowlTarget);
+            ArmDragTo(kBowlTarget, tools_[kBowlStep]);
             break;
         case kFirstPowder:
         case kSecondPowder:
@@ -214,8 +213,7 @@ void HairColor::ShowIndication(int n) {
         case kBottle:
         case kMixer: {
             const Vec2 target = FindMixingTool(n)->target;
-            PlaceTarget(target);
-            DragHint(tools_[n].tray->position(), target);
+            ArmDragTo(target, tools_[n]);
             break;
         }
         case kDyeStep:
