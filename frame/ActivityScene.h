@@ -22,6 +22,9 @@
 // they live exactly as long as the scene.
 //
 // Step states are indexed 1..50 (tool steps from 1, tap/choice/finger steps from 31).
+//
+// Parts of the frame with a file of their own: the choice pop-up (ChoicePopup, the scene's choice_),
+// the water drops (WaterDrops.h) and the mixing corner (MixingBowl.h).
 #pragma once
 
 #include <algorithm>
