@@ -7,7 +7,7 @@
 #include "app/levels.h"
 #include "engine/jni_support.h"
 #include "engine/sdl/offscreen_canvas.h"
-#include "face/ActivityScene.h"
+#include "frame/ActivityScene.h"
 #include "shell/AppShell.h"
 #include "shell/GameState.h"
 

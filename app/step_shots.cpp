@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/replay_host.h"
-#include "face/ActivityScene.h"
+#include "frame/ActivityScene.h"
 
 namespace replay {
 

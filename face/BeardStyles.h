@@ -46,9 +46,7 @@ const BeardToolRow& BeardTool(int k);  // 1..13
 // The fixed layout.
 extern const std::array<eng::Vec2, 8> kBeardCharDrops;       // character drops, character space
 extern const std::array<eng::Vec2, 42> kBeardFoamSpots;      // foam spots 1..42, character space
-extern const std::array<eng::Vec2, 10> kBeardSceneDrops;     // scene drops, layer points
 extern const std::array<eng::Vec2, 7> kBeardCutPoints;       // scissors' cut points, layer points
-extern const std::array<eng::Vec2, 10> kBeardStyleBoxes;     // the pop-up's boxes, frame points
 extern const std::array<eng::Vec2, 8> kShaveCharDrops;       // the drops' clean-shave points
 extern const std::array<eng::Vec2, 26> kShaveFoamSpots;      // foam spots 1..26 for the clean shave
 extern const std::array<eng::Vec2, 2> kBeardFaceBlobs;       // left, right; character space

@@ -2,6 +2,7 @@
 
 #include "engine/stage.h"
 #include "engine/strf.h"
+#include "frame/WaterDrops.h"
 #include "shell/GameState.h"
 
 using namespace eng;
@@ -28,20 +29,6 @@ constexpr int kFoamSpots = 50;
 constexpr int kBeardFoam = 42;  // spots the foam and the shower work on
 constexpr int kShaveFoam = 26;  // spots the second foam and the razor work on
 
-PopupStyle StylePopup() {
-    PopupStyle s;
-    s.backdropFade = 0.3;
-    s.openWait = 0.3;
-    s.armDelay = 0.1;
-    s.tapSound = false;
-    s.pulseScale = 0.55f;
-    s.pulseRest = 0.65f;
-    s.pulseBack = 0.1;
-    s.closeAfter = 0.5;
-    s.burstInFrame = true;
-    return s;
-}
-
 }  // namespace
 
 eng::ScenePtr BoyBeardStyle::createScene() {
@@ -62,7 +49,7 @@ void BoyBeardStyle::Build() {
     MakeChairAndTable();
     MakeBoy();
     StartBreathing();
-    MakeWaterDrops(this, {kBeardSceneDrops.begin(), kBeardSceneDrops.end()});
+    MakeFaceDrops();
     MakeDimBackdrop();
     MakeStylePopup();
     MakeTools();
@@ -73,7 +60,7 @@ void BoyBeardStyle::Build() {
     SetMoveOrder({1, 2, 3, 4, 5, 6, 8, 9, 11, 12, 13});
     SetFingerSteps({32, 34});
 
-    After(1, [this] { OpenPopup(35, StylePopup()); });
+    After(1, [this] { choice_.Open(35, popup::kStyleGrid); });
 }
 
 // The boy with the beard shape under his beard, the drops, foam, cut guide, blobs and cream layer.
@@ -99,33 +86,15 @@ void BoyBeardStyle::MakeBoy() {
     cream_->setOpacity(0);
 }
 
-// The character drops twinkle as the frame's water drops do (the same draws, in set-up order), but
-// their loop is the scene's own: it restarts when the drops move to the clean-shave points, since a
-// drop moved while its twinkle's slide runs would be put back at the old point when the slide ends.
+// The character drops twinkle as the frame's water drops do; their draws are kept, since the loop
+// restarts on them when the drops move to the clean-shave points.
 void BoyBeardStyle::MakeCharDrops() {
-    for (int k = 1; k <= 8; ++k) {
-        Sprite* d = Pic(ch_.body, "Facial_BtmUTool3_1.png", kBeardCharDrops[k - 1], 1);
-        d->setOpacity(0);
-        d->setVisible(false);
-        const double r1 = eng::random().real01();
-        const double r2 = eng::random().real01();
-        twinkleDraws_[k] = {r1, r2};
-        charDrops_[k] = d;
-        Twinkle(k);
-    }
-}
-
-void BoyBeardStyle::Twinkle(int k) {
-    Sprite* d = charDrops_[k];
-    const auto [r1, r2] = twinkleDraws_[k];
-    auto flash = Spawn({MoveBy(0.5, {0, -10}), Sequence({Delay(0.4), FadeOut(0.1)})});
-    auto twinkle = Sequence({Delay(k * (0.2 + 0.3 * r1)), Call([d] { d->setOpacity(255); }), flash,
-                             MoveBy(0, {0, 10}), Delay(0.1 + 0.1 * r2)});
-    d->runAction(Repeat(twinkle, kRepeatEndless));
+    for (int k = 1; k <= 8; ++k)
+        charDrops_[k] = waterdrops::Make(ch_.body, kBeardCharDrops[k - 1], k, twinkleDraws_[k]);
 }
 
 void BoyBeardStyle::MakeStylePopup() {
-    MakeChoicePopup({kBeardStyleBoxes.begin(), kBeardStyleBoxes.end()}, 0.65f);
+    choice_.Make(popup::StyleGrid(kBeardStyles), popup::kStyleBoxScale);
     for (int i = 1; i <= kBeardStyles; ++i)
         Pic(popupBox(i), strf("Beard_PopSStyle%d.png", i), {82, 82}, 0, 1.3f);
 }
@@ -175,14 +144,10 @@ Rect BoyBeardStyle::SpotBox(const Node* spot) const {
 // ---- arming ------------------------------------------------------------------------------------------
 
 void BoyBeardStyle::ShowIndication(int n) {
-    auto dragToTarget = [this](int k, Vec2 at) {
-        PlaceTarget(at);
-        DragHint(tools_[k].tray->position(), at);
-    };
     switch (n) {
         case 1:
         case 3:
-            dragToTarget(n, kChinTarget);
+            ArmDragTo(kChinTarget, tools_[n]);
             break;
         case 2:
             PlaceTarget(kChinTarget);
@@ -210,7 +175,7 @@ void BoyBeardStyle::ShowIndication(int n) {
             }
             break;
         case 6:
-            dragToTarget(6, kTrimTarget);
+            ArmDragTo(kTrimTarget, tools_[6]);
             break;
         case 31:
             PlaceTarget(kGelTubeTarget);
@@ -226,7 +191,7 @@ void BoyBeardStyle::ShowIndication(int n) {
             DragHint(kGelRubFrom, kGelRubTo);
             break;
         case 8:
-            dragToTarget(8, kSecondShowerTarget);
+            ArmDragTo(kSecondShowerTarget, tools_[8]);
             break;
         case 9:
             PlaceTarget(kSecondShowerTarget);
@@ -251,7 +216,7 @@ void BoyBeardStyle::ShowIndication(int n) {
         case 11:
         case 12:
         case 13:
-            dragToTarget(n, kShaveTarget);
+            ArmDragTo(kShaveTarget, tools_[n]);
             break;
         default:
             return;
@@ -264,7 +229,7 @@ void BoyBeardStyle::ShowIndication(int n) {
 bool BoyBeardStyle::PickUp(int n, Vec2 p) {
     switch (n) {
         case 35: {
-            const int box = PopupBoxAt(p);  // the first box hit wins
+            const int box = choice_.BoxAt(p);  // the first box hit wins
             if (box == 0) return false;
             PickStyle(box);
             return true;
@@ -288,7 +253,7 @@ void BoyBeardStyle::PickStyle(int box) {
     style_ = box;
     BeardStyleNo = box;
     shape_->setTexture(strf("BeardS_shape%d.png", box));
-    PickPopupBox(35, box, StylePopup(), [this] { PanelInThenArm(1); });
+    choice_.Pick(35, box, popup::kStyleGrid, [this] { PanelInThenArm(1); });
 }
 
 void BoyBeardStyle::Take(int n, Vec2 p) {
@@ -637,7 +602,7 @@ void BoyBeardStyle::EnterCleanShave() {
         d->stopAllActions();
         d->setOpacity(0);
         d->setPosition(kShaveCharDrops[k - 1]);
-        Twinkle(k);
+        waterdrops::Twinkle(d, k, twinkleDraws_[k]);
     }
     for (int i = 1; i <= kFoamSpots; ++i) Park(foam_[i]);
     for (int i = 1; i <= kShaveFoam; ++i) foam_[i]->setPosition(kShaveFoamSpots[i - 1]);

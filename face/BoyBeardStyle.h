@@ -8,8 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "face/ActivityScene.h"
 #include "face/BeardStyles.h"
+#include "frame/ActivityScene.h"
+#include "frame/WaterDrops.h"
 
 class BoyBeardStyle : public ActivityScene {
   public:
@@ -41,7 +42,6 @@ class BoyBeardStyle : public ActivityScene {
   private:
     void MakeBoy();
     void MakeCharDrops();
-    void Twinkle(int k);
     void MakeStylePopup();
     void MakeTools();
 
@@ -80,7 +80,7 @@ class BoyBeardStyle : public ActivityScene {
     eng::Sprite* cream_ = nullptr;
     std::array<eng::Sprite*, 3> blobs_{};
     std::array<eng::Sprite*, 9> charDrops_{};
-    std::array<std::pair<double, double>, 9> twinkleDraws_{};  // each character drop's two draws
+    std::array<waterdrops::Draws, 9> twinkleDraws_{};  // each character drop's two draws
     std::array<eng::Sprite*, 51> foam_{};
     eng::ParticleEffect* trimmerHair_ = nullptr;  // runs only while the trimmer is on the beard
     int dropCount_ = 0;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/skeleton.h"
-#include "face/ActivityScene.h"
 #include "face/ItemPanels.h"
+#include "frame/ActivityScene.h"
 
 class DressupView : public ActivityScene {
   public:

@@ -18,17 +18,6 @@ constexpr Vec2 kTubeSlot{384, 208};
 constexpr Vec2 kSpongeParkFrom{128, 252};  // a released sponge flies here, not to the bowl centre
 constexpr Vec2 kShowerHome{377, 194};
 
-constexpr std::array<Vec2, 10> kDrops{{{310, 582},
-                                       {332, 557},
-                                       {372, 592},
-                                       {420, 562},
-                                       {452, 594},
-                                       {395, 645},
-                                       {359, 646},
-                                       {379, 620},
-                                       {401, 578},
-                                       {341, 583}}};
-constexpr std::array<Vec2, 4> kPackBoxes{{{203, 490}, {443, 490}, {203, 210}, {443, 210}}};
 constexpr std::array<Vec2, 2> kGelMarkers{{{332, 563}, {428, 565}}};
 
 }  // namespace
@@ -42,7 +31,7 @@ void FaceSpa::Build() {
     MakeWallClock();
     MakeChairAndTable();
     MakeFace();
-    MakeWaterDrops(this, {kDrops.begin(), kDrops.end()});
+    MakeFaceDrops();
     if (look_.hairCap) {
         cap_ = Pic(ch_.body, "GFacial_Cap.png", {216, 464}, 1);
         ch_.hair->setVisible(false);
@@ -156,7 +145,7 @@ void FaceSpa::MakeHandTools() {
 }
 
 void FaceSpa::MakePackPopup() {
-    MakeChoicePopup({kPackBoxes.begin(), kPackBoxes.end()});
+    choice_.Make({popup::kPackBoxes.begin(), popup::kPackBoxes.end()});
     for (int i = 1; i <= 4; ++i) {
         Pic(popupBox(i), strf("FSpa_FPackSelect%d.png", i), {82, 82});
         Pic(popupBox(i), strf("FSpa_FPackSTxt%d.png", i), {82, 200});
@@ -175,8 +164,7 @@ void FaceSpa::ShowIndication(int n) {
             }
             break;
         case 2:
-            PlaceTarget(look_.patchTargets[stepCount_ == 0 ? 0 : 1]);
-            DragHint(patch_.tray->position(), target_->position());
+            ArmDragTo(look_.patchTargets[stepCount_ == 0 ? 0 : 1], patch_);
             break;
         case 3:
             for (int i = 1; i <= 5; ++i) PlaceMarker(i, ScenePoint(pimples_[i]), 0.5f);
@@ -194,16 +182,13 @@ void FaceSpa::ShowIndication(int n) {
             DragHint(ScenePoint(platePads_[stepCount_ + 1]), target_->position());
             break;
         case 6:
-            PlaceTarget({382, 580});
-            DragHint(steamer_.tray->position(), target_->position());
+            ArmDragTo({382, 580}, steamer_);
             break;
         case 7:
-            PlaceTarget({376, 571});
-            DragHint(sponge_.tray->position(), target_->position());
+            ArmDragTo({376, 571}, sponge_);
             break;
         case 8:
-            PlaceTarget(ShowerTarget());
-            DragHint(shower_.tray->position(), target_->position());
+            ArmDragTo(ShowerTarget(), shower_);
             break;
         case 9:
             PlaceTarget(ShowerTarget());
@@ -253,10 +238,10 @@ bool FaceSpa::PickUp(int n, Vec2 p) {
             return TakeFromTray(3, extractor_, p);
         case 4:
             if (!TapStep(4, packBox_, p)) return false;
-            OpenPopup(32);
+            choice_.Open(32, popup::kFacePack);
             return true;
         case 32: {
-            const int box = PopupBoxAt(p);
+            const int box = choice_.BoxAt(p);
             if (box == 0) return false;
             PickPack(box);
             return true;
@@ -328,7 +313,7 @@ void FaceSpa::TapGelSpot() {
 // Step 32: the chosen pack shows on the face once the pop-up has closed.
 void FaceSpa::PickPack(int box) {
     mask_->setTexture(strf(look_.maskFormat, box));
-    PickPopupBox(32, box, PopupStyle{}, [this] {
+    choice_.Pick(32, box, popup::kFacePack, [this] {
         mask_->setOpacity(255);
         After(0.5, [this] { ShowIndication(5); });
     });

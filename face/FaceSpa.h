@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "face/ActivityScene.h"
+#include "frame/ActivityScene.h"
 
 // What differs between the boy's and the girl's face spa. Points on the character are in the
 // character picture's own space.

@@ -18,16 +18,6 @@ constexpr int kRecipeStep = 2;
 constexpr int kBowlStep = 3;
 constexpr int kBrushStep = 31;
 
-const std::vector<Vec2> kBoxPoints = {{203, 490}, {443, 490}, {203, 210}, {443, 210}};
-
-PopupStyle PackPopupStyle() {
-    PopupStyle style;
-    style.armDelay = 0.1;
-    style.tapSound = false;  // only the burst sounds
-    style.stayOpen = true;   // the mixing happens inside it
-    return style;
-}
-
 }  // namespace
 
 // ---- set-up ---------------------------------------------------------------------------------------
@@ -36,7 +26,7 @@ void FacialScene::MakeMixingCorner() {
     MakePackPopup();
     sideTray_ = mixing::MakeSideTray(this);
     sideTrayBowl_ = Pic(this, "Facial_FPPbowl.png", {1015, 40}, mixing::kSideTrayZ);
-    bowl_.Make(popup_);
+    bowl_.Make(choice_.frame());
     handBowl_ = mixing::MakeHandBowl(this);
     tools_[kBowlStep] = Tool{};
     tools_[kBowlStep].tray = sideTrayBowl_;
@@ -47,10 +37,10 @@ void FacialScene::MakeMixingCorner() {
 
 void FacialScene::MakePackPopup() {
     MakeDimBackdrop();
-    MakeChoicePopup(kBoxPoints);
-    for (int i = 1; i <= int(kBoxPoints.size()); ++i)
+    choice_.Make({popup::kPackBoxes.begin(), popup::kPackBoxes.end()});
+    for (int i = 1; i <= int(popup::kPackBoxes.size()); ++i)
         Pic(popupBox(i), strf("Facial_FPPopI%d.png", i), {82, 82});
-    for (int i = 1; i <= int(kBoxPoints.size()); ++i)
+    for (int i = 1; i <= int(popup::kPackBoxes.size()); ++i)
         Pic(popupBox(i), strf("Facial_FPPopN%d.png", i), {82, 200});
 }
 
@@ -114,9 +104,9 @@ void FacialScene::MakeBowlLayers() {
 // ---- step 2, the recipe -----------------------------------------------------------------------------
 
 bool FacialScene::PickRecipe(Vec2 p) {
-    const int box = PopupBoxAt(p);
+    const int box = choice_.BoxAt(p);
     if (box == 0) return false;
-    PickPopupBox(kRecipeStep, box, PackPopupStyle(), {});
+    choice_.Pick(kRecipeStep, box, popup::kPackMixing, {});
     recipe_ = box;
     // The box's pulse (0.25 s) and a 0.5 s wait, then the side tray brings the empty bowl.
     After(0.75, [this] { BringSideTrayIn(); });
@@ -124,7 +114,7 @@ bool FacialScene::PickRecipe(Vec2 p) {
 }
 
 void FacialScene::BringSideTrayIn() {
-    for (Sprite* box : popupBoxes_) box->setVisible(false);
+    for (Sprite* box : choice_.boxes()) box->setVisible(false);
     sideTray_->runAction(mixing::SlideIn(mixing::kSideTrayTravel, true));
     sideTrayBowl_->runAction(mixing::SlideIn(mixing::kSideTrayTravel, false));
     After(0.51, [this] { ShowIndication(kBowlStep); });
@@ -346,12 +336,13 @@ void FacialScene::ClosePackPopup() {
     Sprite* mixer = tools_[kMixer].tray;
     mixer->setVisible(true);
     mixer->runAction(mixing::SlideOut(kMixerGoesOut, true, 0.5));
-    sideTray_->runAction(Sequence(
-        {mixing::SlideOut(mixing::kSideTrayTravel, false, 0.5), Delay(0.5), Call([this] {
-             Play("ZoomOut.mp3");
-             popup_->runAction(Sequence({EaseBackIn(ScaleTo(0.5, 0)), Call([this] { PackOnTable(); })}));
-             dim_->runAction(Sequence({Delay(0.5), FadeOut(0.2)}));
-         })}));
+    sideTray_->runAction(
+        Sequence({mixing::SlideOut(mixing::kSideTrayTravel, false, 0.5), Delay(0.5), Call([this] {
+                      Play("ZoomOut.mp3");
+                      choice_.frame()->runAction(
+                          Sequence({EaseBackIn(ScaleTo(0.5, 0)), Call([this] { PackOnTable(); })}));
+                      dim_->runAction(Sequence({Delay(0.5), FadeOut(0.2)}));
+                  })}));
 }
 
 void FacialScene::PackOnTable() {

@@ -28,9 +28,6 @@ constexpr Vec2 kFaceTarget{376, 571};   // the treatment
 
 constexpr Vec2 kCustomerAt{377, 258};
 
-const std::vector<Vec2> kDropPoints = {{310, 582}, {332, 557}, {372, 592}, {420, 562}, {452, 594},
-                                       {395, 645}, {359, 646}, {379, 620}, {401, 578}, {341, 583}};
-
 }  // namespace
 
 FacialScene::FacialScene(std::string className, const FacialLook& look)
@@ -62,7 +59,7 @@ void FacialScene::Build() {
     MakeSalon();
     MakeCustomer();
     MakeFaceLayers();
-    MakeWaterDrops(this, kDropPoints);
+    MakeFaceDrops();
     MakeTablePage();
     MakeMixingCorner();
     MakeTreatmentTools();
@@ -181,10 +178,6 @@ void FacialScene::MakePourParticles() {
 // ---- arming -------------------------------------------------------------------------------------
 
 void FacialScene::ShowIndication(int n) {
-    auto dragFrom = [this](const Node* from, Vec2 target) {
-        PlaceTarget(target);
-        DragHint(from->position(), target);
-    };
     switch (n) {
         case kTableBowlStep:
             TapHint(tableBowl_->position());
@@ -193,34 +186,34 @@ void FacialScene::ShowIndication(int n) {
             TapHint(kParked);
             break;  // the player taps a box; no hint is seen
         case kBowlStep:
-            dragFrom(sideTrayBowl_, kBowlTarget);
+            ArmDragTo(kBowlTarget, sideTrayBowl_);
             break;
         case kCoffee:
         case kFennu:
-            dragFrom(spoon_, kUpperTarget);
+            ArmDragTo(kUpperTarget, spoon_);
             break;
         case kRoseWater:
         case kMixer:
-            dragFrom(tools_[n].tray, kUpperTarget);
+            ArmDragTo(kUpperTarget, tools_[n].tray);
             break;
         case kTomato:
         case kCoconutOil:
-            dragFrom(tools_[n].tray, kBowlTarget);
+            ArmDragTo(kBowlTarget, tools_[n].tray);
             break;
         case kSugar:
         case kTurmeric:
         case kCurd:
         case kHoney:
-            dragFrom(spoon_, kBowlTarget);
+            ArmDragTo(kBowlTarget, spoon_);
             break;
         case kCapStep:
             if (!cap_) return;
-            dragFrom(tools_[kCapStep].tray, ScenePoint(cap_));
+            ArmDragTo(ScenePoint(cap_), tools_[kCapStep].tray);
             break;
         case kBrushStep:
         case kSpongeStep:
         case kShowerStep:
-            dragFrom(tools_[n].tray, kFaceTarget);
+            ArmDragTo(kFaceTarget, tools_[n].tray);
             break;
         case kTowelStep:
             PlaceTarget(kFaceTarget);
@@ -293,9 +286,8 @@ void FacialScene::Release(int n) {
 // ---- step 1, the table bowl ----------------------------------------------------------------------
 
 void FacialScene::TapTableBowl() {
-    PopupStyle style;
-    style.armDelay = 0.1;
-    OpenPopup(kRecipeStep, style);
+    const PopupStyle& style = popup::kPackMixing;
+    choice_.Open(kRecipeStep, style);
     // The recipe step is armed with its hint out of sight, just as the pop-up arms it.
     After(style.openWait + 0.5 + style.armDelay, [this] { TapHint(kParked); });
 }

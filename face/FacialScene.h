@@ -14,9 +14,9 @@
 #include "engine/particles.h"
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
-#include "face/ActivityScene.h"
 #include "face/FacePackRecipes.h"
-#include "face/MixingBowl.h"
+#include "frame/ActivityScene.h"
+#include "frame/MixingBowl.h"
 
 // What differs between the boy's facial and the girl's.
 struct FacialLook {

@@ -109,23 +109,9 @@ void MakeUp::ShowClosedLids(bool on) {
     layers_[kEyeShadow][2]->setVisible(on);
 }
 
-void MakeUp::DoEyeblink() {
-    Sprite* lashes = ch_.eyelashes;
-    Sprite* closed = ch_.closedEyes;
-    closed->stopAllActions();  // one loop at a time
-    lashes->setVisible(true);
-    closed->setVisible(false);
-    ShowClosedLids(false);
-    auto blink = Sequence({Delay(0.5), Call([this, lashes] {
-                               lashes->setVisible(false);
-                               ShowClosedLids(true);
-                           }),
-                           Show(), Delay(0.4), Call([this, lashes] {
-                               lashes->setVisible(true);
-                               ShowClosedLids(false);
-                           }),
-                           Hide(), Delay(1.3)});
-    closed->runAction(RepeatForever(blink));
+// The closed-lid shadows blink along with the closed eye.
+void MakeUp::OnBlink(bool shut) {
+    ShowClosedLids(shut);
 }
 
 // ---- touches ----------------------------------------------------------------------------------------

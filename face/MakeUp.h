@@ -9,9 +9,9 @@
 #include <array>
 
 #include "engine/widget.h"
-#include "face/ActivityScene.h"
 #include "face/ItemPanels.h"
 #include "face/MakeUpCategories.h"
+#include "frame/ActivityScene.h"
 
 class MakeUp : public ActivityScene {
   public:
@@ -21,8 +21,6 @@ class MakeUp : public ActivityScene {
     // Arms the rubbing step n (1..4): rub markers on the category's spots, a drag hint from its
     // applicator to the first spot still to fill (none when both are full), state 0.
     void ShowIndication(int n) override;
-    // The frame's blink, with the closed-lid shadows shown along with the closed eye.
-    void DoEyeblink();
     bool onTouchBegan(eng::Touch& touch) override;
     void onButtonClicked(eng::Node* sender, eng::TouchEventType type);
 
@@ -43,6 +41,7 @@ class MakeUp : public ActivityScene {
     void Move(int n, eng::Vec2 p) override;
     void Release(int n) override;
     void PickUpNothing(eng::Vec2 p) override;  // close buttons, then tray tools
+    void OnBlink(bool shut) override;
 
   private:
     static bool Valid(int c) { return c >= 1 && c <= makeup::kCategories; }

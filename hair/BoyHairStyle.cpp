@@ -63,19 +63,6 @@ constexpr Vec2 kScissorsTarget{361, 766};
 constexpr Vec2 kPowderTarget{384, 720};
 constexpr Vec2 kSixthPassTarget{389, 700};
 
-// The style pop-up: dim in 0.3 s, zoom in after 0.3 s, the pick armed 0.1 s after full size; no pick
-// sound, the burst inside the frame, the box pulsing 0.65 -> 0.55 -> 0.65.
-PopupStyle StylePopup() {
-    PopupStyle s;
-    s.armDelay = 0.1;
-    s.tapSound = false;
-    s.pulseScale = kBoxPulse;
-    s.pulseRest = kBoxScale;
-    s.pulseBack = 0.1;
-    s.burstInFrame = true;
-    return s;
-}
-
 constexpr int kTagSprayFrames = 7301;
 
 }  // namespace
@@ -109,7 +96,7 @@ void BoyHairStyle::Build() {
     SetPickUpOrder({kStylePick, 1, 2, 3, 4, 5, 6, 7, kCombTap});
     SetMoveOrder({1, 2, 3, 4, 5, 6, 7});
 
-    After(1, [this] { OpenPopup(kStylePick, StylePopup()); });
+    After(1, [this] { choice_.Open(kStylePick, popup::kStyleGrid); });
 }
 
 void BoyHairStyle::MakeHairAndFace() {
@@ -131,7 +118,7 @@ void BoyHairStyle::MakeHairAndFace() {
 }
 
 void BoyHairStyle::MakeStylePopup() {
-    MakeChoicePopup({kStyleBoxes.begin(), kStyleBoxes.end()}, kBoxScale);
+    choice_.Make(popup::StyleGrid(kStyles), popup::kStyleBoxScale);
     for (int i = 1; i <= kStyles; ++i) Pic(popupBox(i), StyleIcon(i), kIconAt, 0, kIconScale);
 }
 
@@ -160,37 +147,30 @@ void BoyHairStyle::MakeTools() {
 // ---- arming ------------------------------------------------------------------------------------------
 
 void BoyHairStyle::ShowIndication(int n) {
-    const Vec2 from = n >= 1 && n <= kTools ? tools_[n].tray->position() : Vec2{};
     switch (n) {
         case 1:
-            PlaceTarget(kHairTarget);
-            DragHint(from, target_->position());
+            ArmDragTo(kHairTarget, tools_[n]);
             break;
         case 2:
         case 3:
-            PlaceTarget(kHairTarget, 5, 4);
-            DragHint(from, target_->position());
+            ArmDragTo(kHairTarget, 5, 4, tools_[n]);
             break;
         case 4:
             if (combPass_ == 6)
-                PlaceTarget(kSixthPassTarget);
+                ArmDragTo(kSixthPassTarget, tools_[n]);
             else if (combPass_ == 0 || combPass_ == 1)
-                PlaceTarget(CutLineSpot());
+                ArmDragTo(CutLineSpot(), tools_[n]);
             else
-                PlaceTarget(arrow_->position());
-            DragHint(from, target_->position());
+                ArmDragTo(arrow_->position(), tools_[n]);
             break;
         case 5:
-            PlaceTarget(CutLineSpot());
-            DragHint(from, target_->position());
+            ArmDragTo(CutLineSpot(), tools_[n]);
             break;
         case 6:
-            PlaceTarget(kScissorsTarget);
-            DragHint(from, target_->position());
+            ArmDragTo(kScissorsTarget, tools_[n]);
             break;
         case 7:
-            PlaceTarget(kPowderTarget);
-            DragHint(from, target_->position());
+            ArmDragTo(kPowderTarget, tools_[n]);
             break;
         case kCombTap:
             TapHint(tools_[kSecondComb].hand->position());
@@ -205,7 +185,7 @@ void BoyHairStyle::ShowIndication(int n) {
 
 bool BoyHairStyle::PickUp(int n, Vec2 p) {
     if (n == kStylePick) {
-        const int box = PopupBoxAt(p);
+        const int box = choice_.BoxAt(p);
         if (box == 0) return false;
         PickStyle(box);
         return true;
@@ -223,7 +203,7 @@ bool BoyHairStyle::PickUp(int n, Vec2 p) {
 // Step 31: the picked style goes under the old hair at once; the spray is armed once the pop-up is
 // gone, with the progress panel coming in.
 void BoyHairStyle::PickStyle(int box) {
-    PickPopupBox(kStylePick, box, StylePopup(), [this] { PanelInThenArm(1); });
+    choice_.Pick(kStylePick, box, popup::kStyleGrid, [this] { PanelInThenArm(1); });
     HairStyleNo = box;
     styleHair_->setTexture(StyleHairPicture(box));
 }

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/particles.h"
-#include "face/ActivityScene.h"
+#include "frame/ActivityScene.h"
 
 class BoyHairStyle : public ActivityScene {
   public:

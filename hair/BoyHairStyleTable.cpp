@@ -4,19 +4,6 @@
 
 namespace boyhairstyle {
 
-// Styles 1 to 4 on the top row, 5 to 8 below them, 9 to 11 at the bottom.
-const std::array<eng::Vec2, kStyles> kStyleBoxes{{{123, 560},
-                                                  {256, 560},
-                                                  {390, 560},
-                                                  {523, 560},
-                                                  {123, 380},
-                                                  {256, 380},
-                                                  {390, 380},
-                                                  {523, 380},
-                                                  {183, 200},
-                                                  {323, 200},
-                                                  {463, 200}}};
-
 std::string StyleIcon(int style) {
     return eng::strf("HStyle_PopSStyle%d.png", style);
 }

@@ -12,13 +12,9 @@ namespace boyhairstyle {
 constexpr int kStyles = 11;
 constexpr int kCutStyle = 11;  // the style whose level goes on with the comb, trimmer, scissors and powder
 
-// Box i (1..11) of the style pop-up, in the frame's space, at scale kBoxScale; its icon sits at kIconAt
-// of the box at kIconScale.
-constexpr float kBoxScale = 0.65f;
-constexpr float kBoxPulse = 0.55f;
+// Box i (1..11) of the style pop-up holds its icon at kIconAt of the box, at kIconScale.
 constexpr eng::Vec2 kIconAt{82, 82};
 constexpr float kIconScale = 1.3f;
-extern const std::array<eng::Vec2, kStyles> kStyleBoxes;
 
 std::string StyleIcon(int style);  // "HStyle_PopSStyle%d.png"
 // The style hair a pick gives: "Cmn_BoyHair%d.png" for 1..10; style 11 starts uncut.

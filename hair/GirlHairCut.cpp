@@ -89,12 +89,10 @@ void GirlHairCut::ShowIndication(int n) {
         case kSpray:
         case kDryer:
         case kComb:
-            PlaceTarget(kHairTarget);
-            DragHint(tools_[n].tray->position(), target_->position());
+            ArmDragTo(kHairTarget, tools_[n]);
             break;
         case kTrimmer:
-            PlaceTarget(side.cutLine);
-            DragHint(tools_[n].tray->position(), target_->position());
+            ArmDragTo(side.cutLine, tools_[n]);
             break;
         case 31: {
             PlaceTarget(kSlideTarget);
@@ -103,8 +101,7 @@ void GirlHairCut::ShowIndication(int n) {
             break;
         }
         case kSecondComb:
-            PlaceTarget(side.combTarget, 1, 1);
-            DragHint(tools_[n].tray->position(), target_->position());
+            ArmDragTo(side.combTarget, 1, 1, tools_[n]);
             break;
         case kScissors:
             target_->setScale(3);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "face/MixingBowl.h"
+#include "frame/MixingBowl.h"
 #include "hair/GirlHairStyleTable.h"
 #include "shell/GameState.h"
 
@@ -52,20 +52,6 @@ const char* const kCombPicture = "HStyle_Utool4.png";
 const char* const kCombSweeping = "HStyle_Utool4_1.png";
 const char* const kSprayPicture = "Beard_Utool1.png";
 
-PopupStyle StylePopup() {
-    PopupStyle s;
-    s.backdropFade = 0.3;
-    s.openWait = 0.3;
-    s.armDelay = 0.1;
-    s.tapSound = false;
-    s.pulseScale = 0.55f;
-    s.pulseRest = kBoxScale;
-    s.pulseBack = 0.1;
-    s.closeAfter = 0.5;
-    s.burstInFrame = true;
-    return s;
-}
-
 }  // namespace
 
 eng::ScenePtr GirlHairStyle::createScene() {
@@ -100,7 +86,7 @@ void GirlHairStyle::Build() {
     SetPickUpOrder({31, 1, 2, 3, 32, 4, 33, 5});
     SetMoveOrder({1, 2, 3, 32, 4, 33, 5});
 
-    After(1, [this] { OpenPopup(31, StylePopup()); });
+    After(1, [this] { choice_.Open(31, popup::kStyleGrid); });
 }
 
 void GirlHairStyle::MakeGirl() {
@@ -124,9 +110,7 @@ void GirlHairStyle::MakeGirl() {
 }
 
 void GirlHairStyle::MakeStylePopup() {
-    std::vector<Vec2> boxes;
-    for (const Style& s : kStyles) boxes.push_back(s.box);
-    MakeChoicePopup(boxes, kBoxScale);
+    choice_.Make(popup::StyleGrid(kStyleCount), popup::kStyleBoxScale);
     for (int i = 1; i <= kStyleCount; ++i) icons_[i] = Pic(popupBox(i), StyleIcon(i), kIconAt, 0, kIconScale);
 }
 
@@ -191,8 +175,7 @@ void GirlHairStyle::ShowIndication(int n) {
     switch (n) {
         case 1:
         case 2:
-            PlaceTarget(kSprayTarget);
-            DragHint(tools_[n].tray->position(), target_->position());
+            ArmDragTo(kSprayTarget, tools_[n]);
             break;
         case 3: {
             const CombSubStep& c = CombStep(combSubStep_);
@@ -209,8 +192,7 @@ void GirlHairStyle::ShowIndication(int n) {
             }
             break;
         case 4:
-            PlaceTarget(kCurlerTarget);
-            DragHint(tools_[4].tray->position(), target_->position());
+            ArmDragTo(kCurlerTarget, tools_[4]);
             break;
         case 33: {
             const Vec2 at = tools_[4].hand->position();
@@ -232,7 +214,7 @@ void GirlHairStyle::ShowIndication(int n) {
 bool GirlHairStyle::PickUp(int n, Vec2 p) {
     switch (n) {
         case 31: {
-            const int box = PopupBoxAt(p);  // the first box hit wins
+            const int box = choice_.BoxAt(p);  // the first box hit wins
             if (box == 0) return false;
             PickStyle(box);
             return true;
@@ -255,7 +237,7 @@ bool GirlHairStyle::PickUp(int n, Vec2 p) {
 // Step 31: the pick only remembers the style; the hair shows it after the final comb.
 void GirlHairStyle::PickStyle(int box) {
     HairStyleNo = box;
-    PickPopupBox(31, box, StylePopup(), [this] { PanelInThenArm(1); });
+    choice_.Pick(31, box, popup::kStyleGrid, [this] { PanelInThenArm(1); });
 }
 
 bool GirlHairStyle::TakeTrayTool(int k, Vec2 p) {

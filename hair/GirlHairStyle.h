@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "face/ActivityScene.h"
+#include "frame/ActivityScene.h"
 
 class GirlHairStyle : public ActivityScene {
   public:

@@ -6,18 +6,8 @@
 
 namespace girlhairstyle {
 
-const std::array<Style, kStyleCount> kStyles{{
-    {{123, 560}, false},
-    {{256, 560}, true},
-    {{390, 560}, true},
-    {{523, 560}, false},
-    {{123, 380}, false},
-    {{256, 380}, false},
-    {{390, 380}, false},
-    {{523, 380}, false},
-    {{183, 200}, false},
-    {{463, 200}, false},
-}};
+const std::array<bool, kStyleCount> kStyleHasBackHair{false, true,  true,  false, false,
+                                                      false, false, false, false, false};
 
 std::string StyleIcon(int style) {
     return eng::strf("GHStyle_PSStyle%d.png", style);
@@ -44,7 +34,7 @@ std::string FinalHair(int style, int colour) {
 }
 
 std::string FinalBackHair(int style) {
-    if (style < 1 || style > kStyleCount || !kStyles[style - 1].backHair) return {};
+    if (style < 1 || style > kStyleCount || !kStyleHasBackHair[style - 1]) return {};
     return eng::strf("GHStyle_SetH%dBck.png", style);
 }
 

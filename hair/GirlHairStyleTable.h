@@ -11,16 +11,9 @@ namespace girlhairstyle {
 
 constexpr int kStyleCount = 10;
 
-// One style of the pop-up: its box in the frame's space, and whether the final look has back hair.
-struct Style {
-    eng::Vec2 box;
-    bool backHair;
-};
+// Whether each style's final look has back hair, styles 1 to 10 at [style - 1].
+extern const std::array<bool, kStyleCount> kStyleHasBackHair;
 
-// Styles 1 to 10 at [style - 1].
-extern const std::array<Style, kStyleCount> kStyles;
-
-constexpr float kBoxScale = 0.65f;    // the choice boxes in the frame
 constexpr float kIconScale = 1.3f;    // the style picture in its box
 constexpr eng::Vec2 kIconAt{82, 82};  // ...at this point of the box
 

@@ -23,18 +23,6 @@ constexpr Vec2 kPowderEmitter{32, 238};
 
 // The colour boxes in the pop-up frame, colours 1 to 5.
 const std::vector<Vec2> kColourBoxes = {{203, 570}, {443, 570}, {203, 370}, {443, 370}, {323, 170}};
-constexpr float kBoxScale = 0.9f;
-
-PopupStyle ColourPopupStyle() {
-    PopupStyle style;
-    style.armDelay = 0.1;
-    style.tapSound = false;  // only the burst sounds
-    style.pulseScale = 0.8f;
-    style.pulseRest = kBoxScale;
-    style.pulseBack = 0.1;
-    style.stayOpen = true;  // the dye is mixed inside it
-    return style;
-}
 
 }  // namespace
 
@@ -140,7 +128,7 @@ void HairColor::MakeColourLayers() {
 
 void HairColor::MakeColourPopup() {
     MakeDimBackdrop();
-    MakeChoicePopup(kColourBoxes, kBoxScale);
+    choice_.Make(kColourBoxes, popup::kColourBoxScale);
     for (int i = 1; i <= int(kColourBoxes.size()); ++i)
         colourPictures_[i] = Pic(popupBox(i), strf("HColor_PopItem%d.png", i), {82, 82});
 }
@@ -154,7 +142,7 @@ void HairColor::MakeTableAndTray() {
 
 void HairColor::MakeBowlLayers() {
     using mixing::LayerStart;
-    bowl_.Make(popup_);
+    bowl_.Make(choice_.frame());
     bowlLayers_[kFirstPowder] = bowl_.AddLayer("HColor_Powder1.png", LayerStart::Transparent);
     bowlLayers_[kSecondPowder] = bowl_.AddLayer("HColor_Powder2.png", LayerStart::Transparent);
     bowlLayers_[kFirstTube] = bowl_.AddLayer("HColor_TubeIB1.png", LayerStart::Transparent);
@@ -216,8 +204,7 @@ void HairColor::ShowIndication(int n) {
             TapHint(kParked);  // the player taps a box; no hint is seen
             break;
         case kBowlStep:
-            PlaceTarget(kBowlTarget);
-            DragHint(tools_[kBowlStep].tray->position(), kBowlTarget);
+            ArmDragTo(kBowlTarget, tools_[kBowlStep]);
             break;
         case kFirstPowder:
         case kSecondPowder:
@@ -226,8 +213,7 @@ void HairColor::ShowIndication(int n) {
         case kBottle:
         case kMixer: {
             const Vec2 target = FindMixingTool(n)->target;
-            PlaceTarget(target);
-            DragHint(tools_[n].tray->position(), target);
+            ArmDragTo(target, tools_[n]);
             break;
         }
         case kDyeStep:
@@ -283,8 +269,8 @@ void HairColor::Release(int n) {
 // ---- step 1, the table bowl ---------------------------------------------------------------------------
 
 void HairColor::TapTableBowl() {
-    const PopupStyle style = ColourPopupStyle();
-    OpenPopup(kColourStep, style);
+    const PopupStyle style = popup::kColourMixing;
+    choice_.Open(kColourStep, style);
     // The colour step is armed with its hint out of sight, just as the pop-up arms it.
     After(style.openWait + 0.5 + style.armDelay, [this] { TapHint(kParked); });
 }
@@ -292,9 +278,9 @@ void HairColor::TapTableBowl() {
 // ---- step 31, the colour --------------------------------------------------------------------------------
 
 bool HairColor::PickColour(Vec2 p) {
-    const int box = PopupBoxAt(p);
+    const int box = choice_.BoxAt(p);
     if (box == 0) return false;
-    PickPopupBox(kColourStep, box, ColourPopupStyle(), {});
+    choice_.Pick(kColourStep, box, popup::kColourMixing, {});
     HairColorNo = box;
     Recolour(box);
     // The box's pulse (0.2 s) and a 0.5 s wait, then the side tray brings the empty bowl.
@@ -315,7 +301,7 @@ void HairColor::Recolour(int colour) {
 }
 
 void HairColor::BringSideTrayIn() {
-    for (Sprite* box : popupBoxes_) box->setVisible(false);
+    for (Sprite* box : choice_.boxes()) box->setVisible(false);
     sideTray_->runAction(mixing::SlideIn(mixing::kSideTrayTravel, true));
     tools_[kBowlStep].tray->runAction(mixing::SlideIn(mixing::kSideTrayTravel, false));
     After(0.51, [this] { ShowIndication(kBowlStep); });

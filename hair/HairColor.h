@@ -13,8 +13,8 @@
 
 #include "engine/particles.h"
 #include "engine/sprite.h"
-#include "face/ActivityScene.h"
-#include "face/MixingBowl.h"
+#include "frame/ActivityScene.h"
+#include "frame/MixingBowl.h"
 
 // The colour layers on the hair and the rub marker that fills each of them.
 struct DyeMarkers {

@@ -212,7 +212,7 @@ void HairColor::CloseColourPopup() {
         colourBowl_->setPosition(kColourBowlOnTable);
         Park(tableBowl_);
         Play("ZoomOut.mp3");
-        popup_->runAction(EaseBackIn(ScaleTo(0.5, 0)));
+        choice_.frame()->runAction(EaseBackIn(ScaleTo(0.5, 0)));
         dim_->runAction(Sequence({Delay(0.5), FadeOut(0.2)}));
     });
     After(2.0, [this] {

@@ -305,8 +305,7 @@ void HairSpa::ShowIndication(int n) {
     }
     switch (n) {
         case 1:
-            PlaceTarget(kWashTarget);
-            DragHint(shampoo_.tray->position(), target_->position());
+            ArmDragTo(kWashTarget, shampoo_);
             break;
         case 2:
             PlaceTarget(kWashTarget);
@@ -317,20 +316,16 @@ void HairSpa::ShowIndication(int n) {
             }
             break;
         case 3:
-            PlaceTarget(kWashTarget);
-            DragHint(conditioner_.tray->position(), target_->position());
+            ArmDragTo(kWashTarget, conditioner_);
             break;
         case 4:
-            PlaceTarget({386, 698});
-            DragHint(towel_.tray->position(), target_->position());
+            ArmDragTo({386, 698}, towel_);
             break;
         case 5:
-            PlaceTarget({386, 698}, 5, 4);
-            DragHint(dryer_.tray->position(), target_->position());
+            ArmDragTo({386, 698}, 5, 4, dryer_);
             break;
         case 6:
-            PlaceTarget(look_.serumTarget);
-            DragHint(serum_.tray->position(), target_->position());
+            ArmDragTo(look_.serumTarget, serum_);
             break;
         case 7:
             PlaceTarget({674, 252});
@@ -388,16 +383,13 @@ bool HairSpa::GirlIndication(int n) {
             DragHint(towel_.tray->position(), rubMarker(1)->position());
             return true;
         case 6:
-            PlaceTarget({384, 700});
-            DragHint(comb_.tray->position(), target_->position());
+            ArmDragTo({384, 700}, comb_);
             return true;
         case 7:
-            PlaceTarget(kRollerSpots[std::min(stepCount_, 5)]);
-            DragHint(roller_.tray->position(), target_->position());
+            ArmDragTo(kRollerSpots[std::min(stepCount_, 5)], roller_);
             return true;
         case 8:
-            PlaceTarget(look_.serumTarget);
-            DragHint(serum_.tray->position(), target_->position());
+            ArmDragTo(look_.serumTarget, serum_);
             return true;
         case 39:
             PlaceTarget({488, 473});

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/particles.h"
-#include "face/ActivityScene.h"
+#include "frame/ActivityScene.h"
 
 // What differs between the boy's and the girl's hair spa. Points on the character are in the
 // character picture's own space; the others are layer points.

@@ -19,7 +19,7 @@
 #include "engine/particles.h"
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/sprite.h"
-#include "face/ActivityScene.h"
+#include "frame/ActivityScene.h"
 #include "tests/e2e/pixel_difference.h"
 
 namespace {

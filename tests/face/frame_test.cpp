@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/local_time.h"
-#include "face/ActivityScene.h"
+#include "frame/ActivityScene.h"
 #include "shell/GameState.h"
 #include "shell/LoadingScreen.h"
 #include "tests/support/game/GameHost.h"
@@ -290,6 +290,28 @@ TEST_F(FrameTest, ACoveredSceneRequestsNothing) {
     scene->PushAdPopup();
     gh.step();
     EXPECT_EQ(gh.stage().stackDepth(), 2u);
+}
+
+// The style grid: four boxes on the top row, four below, and two at the bottom, with a middle box
+// between them only in the eleven-style grid.
+TEST(StyleGrid, TenAndElevenBoxes) {
+    const std::vector<Vec2> top = {{123, 560}, {256, 560}, {390, 560}, {523, 560},
+                                   {123, 380}, {256, 380}, {390, 380}, {523, 380}};
+    struct Case {
+        int styles;
+        std::vector<Vec2> bottom;
+    };
+    for (const Case& c :
+         {Case{10, {{183, 200}, {463, 200}}}, Case{11, {{183, 200}, {323, 200}, {463, 200}}}}) {
+        std::vector<Vec2> want = top;
+        want.insert(want.end(), c.bottom.begin(), c.bottom.end());
+        const std::vector<Vec2> got = popup::StyleGrid(c.styles);
+        ASSERT_EQ(got.size(), want.size()) << c.styles;
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            EXPECT_FLOAT_EQ(got[i].x, want[i].x) << c.styles << " box " << i + 1;
+            EXPECT_FLOAT_EQ(got[i].y, want[i].y) << c.styles << " box " << i + 1;
+        }
+    }
 }
 
 }  // namespace

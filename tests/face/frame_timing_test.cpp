@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "engine/stage.h"
-#include "face/ActivityScene.h"
+#include "frame/ActivityScene.h"
+#include "frame/WaterDrops.h"
 #include "tests/face/twinkle_check.h"
 #include "tests/support/game/GameHost.h"
 
@@ -24,8 +25,6 @@ constexpr Vec2 kTray2{384, 208};
 // Chosen draws for the ten drops, r1 then r2 for each drop in turn.
 const std::vector<double> kR1 = {0.0, 0.5, 0.9, 0.25, 0.75, 0.1, 0.6, 0.3, 0.95, 0.45};
 const std::vector<double> kR2 = {0.5, 0.0, 0.2, 0.99, 0.4, 0.7, 0.1, 0.85, 0.3, 0.6};
-const std::vector<Vec2> kDropPoints = {{310, 582}, {332, 557}, {372, 592}, {420, 562}, {452, 594},
-                                       {395, 645}, {359, 646}, {379, 620}, {401, 578}, {341, 583}};
 
 class ClockFixture : public ActivityScene {
   public:
@@ -39,7 +38,7 @@ class ClockFixture : public ActivityScene {
         std::vector<double> draws;
         for (std::size_t k = 0; k < kR1.size(); ++k) draws.insert(draws.end(), {kR1[k], kR2[k]});
         eng::random().script(draws);
-        MakeWaterDrops(this, kDropPoints);
+        MakeFaceDrops();
         CloseEyes();
         DoEyeblink();
     }
@@ -53,7 +52,7 @@ class ClockFixture : public ActivityScene {
             tools[i].hand = Pic(this, "FSpa_Utool1.png", kParked, 10);
             tools[i].home = tools[i].tray->position();
         }
-        MakeWaterDrops(this, kDropPoints);
+        MakeFaceDrops();
         DoEyeblink();
         SetPickUpOrder({1, 2});
         SetMoveOrder({1, 2});
@@ -106,8 +105,8 @@ TEST_P(FrameClocks, EachDropTwinklesOnItsOwnWaitDrawnOnceAtSetUp) {
     const double longest = twinkletest::PeriodOf(10, {kR1[9], kR2[9]});
     while (gh.now() - built < 3 * longest) {
         for (int k = 1; k <= 10; ++k)
-            twinkletest::ExpectTwinkle(*scene->waterDrop(k), kDropPoints[k - 1], k, {kR1[k - 1], kR2[k - 1]},
-                                       gh.now() - built);
+            twinkletest::ExpectTwinkle(*scene->waterDrop(k), waterdrops::kFacePoints[k - 1], k,
+                                       {kR1[k - 1], kR2[k - 1]}, gh.now() - built);
         Frame();
     }
 }

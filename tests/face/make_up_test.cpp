@@ -461,6 +461,25 @@ TEST_F(MakeUpTest, TheEyeShadowClosesTheEyesAndShowsOnEveryBlink) {
     EXPECT_EQ(mu()->openLidShadow(1)->opacity(), 255);
 }
 
+// The frame's own blink (what ReleaseTool and FinishTool start) keeps the lids with the closed eye too.
+TEST_F(MakeUpTest, TheLidShadowsFollowTheFramesBlink) {
+    const auto& ch = mu()->character();
+    d.Reach(3);
+    d.Pick(3, 1);
+    d.Take(3);
+    ASSERT_TRUE(Layer(3, 1)->isVisible());
+    static_cast<ActivityScene*>(mu())->DoEyeblink();
+    EXPECT_FALSE(Layer(3, 1)->isVisible()) << "the loop starts with the eyes open";
+    int closedFrames = 0;
+    for (int i = 0; i < 132; ++i, gh.step()) {
+        const bool closed = ch.closedEyes->isVisible();
+        ASSERT_EQ(Layer(3, 1)->isVisible(), closed) << i;
+        ASSERT_EQ(Layer(3, 2)->isVisible(), closed) << i;
+        closedFrames += closed;
+    }
+    EXPECT_NEAR(closedFrames, 24, 1);
+}
+
 // ---- gating -------------------------------------------------------------------------------------------
 
 TEST_F(MakeUpTest, CloseButtonsAndTrayToolsWaitForTheirTurn) {

@@ -12,7 +12,7 @@
 #include "engine/geometry.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
-#include "face/ActivityScene.h"
+#include "frame/ActivityScene.h"
 #include "face/ItemPanels.h"
 #include "tests/support/game/GameHost.h"
 

@@ -15,7 +15,7 @@
 
 #include "engine/audio.h"
 #include "engine/particles.h"
-#include "face/ActivityScene.h"
+#include "frame/ActivityScene.h"
 #include "tests/support/game/ActivityDriver.h"
 #include "tests/support/game/GameHost.h"
 

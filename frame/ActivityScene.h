@@ -22,6 +22,9 @@
 // they live exactly as long as the scene.
 //
 // Step states are indexed 1..50 (tool steps from 1, tap/choice/finger steps from 31).
+//
+// Parts of the frame with a file of their own: the choice pop-up (ChoicePopup, the scene's choice_),
+// the water drops (WaterDrops.h) and the mixing corner (MixingBowl.h).
 #pragma once
 
 #include <algorithm>
@@ -39,6 +42,7 @@
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
 #include "face/ActivityTable.h"
+#include "frame/ChoicePopup.h"
 #include "shell/GeneratorClass2.h"
 #include "shell/SceneMaker.h"
 #include "shell/SceneRequest.h"
@@ -89,21 +93,6 @@ struct Tool {
     std::function<void()> placingEnd;          // end of a running placing move, done at once on a retake (F4)
 };
 
-// The per-scene values of the choice pop-up; defaults are the face spa's.
-struct PopupStyle {
-    double backdropFade = 0.3;  // dim backdrop fade-in at open
-    double openWait = 0.3;      // the frame's wait before "ZoomIn.mp3" and its 0.5 s growth
-    double armDelay = 0.2;      // after full size, the choice step is armed
-    float openScale = 1;        // the frame's full size
-    bool tapSound = true;       // a pick plays "TapButton.mp3"
-    float pulseScale = 0.9f;    // a picked box pulses to this, then back to pulseRest
-    float pulseRest = 1;
-    double pulseBack = 0.15;    // how long the box takes back to pulseRest
-    double closeAfter = 0.5;    // after a pick, the close starts
-    bool burstInFrame = false;  // the pick's burst is a child of the frame (else of the layer)
-    bool stayOpen = false;      // the pick does not close the pop-up (the scene closes it later)
-};
-
 class ActivityScene : public eng::Layer {
   public:
     static constexpr int kSteps = 50;
@@ -135,7 +124,9 @@ class ActivityScene : public eng::Layer {
 
     // Arms step n (the scene's table): target area, markers, hint, and state 0 last.
     virtual void ShowIndication(int n) = 0;
-    // Starts the eye-blink loop (eyes open, then closed 0.4 s in every 2.2 s).
+    // Starts the eye-blink loop (eyes open, then closed 0.4 s in every 2.2 s), whoever calls it: the
+    // scene at set-up, or the frame reopening the eyes when a tool goes home. Each time the loop
+    // opens or shuts the eyes it tells OnBlink.
     void DoEyeblink();
 
     // Read-only views for hosts and tests.
@@ -157,8 +148,8 @@ class ActivityScene : public eng::Layer {
     eng::Sprite* timerClock() const { return clock_; }
     eng::Sprite* progressPanel() const { return panel_; }
     eng::ProgressBar* progressBar() const { return bar_; }
-    eng::Sprite* popupFrame() const { return popup_; }
-    eng::Sprite* popupBox(int i) const;  // 1..n
+    eng::Sprite* popupFrame() const { return choice_.frame(); }
+    eng::Sprite* popupBox(int i) const { return choice_.box(i); }  // 1..n
     const Character& character() const { return ch_; }
     eng::Sprite* hourHand() const { return hourHand_; }
     eng::Sprite* secondsHand() const { return secondsHand_; }
@@ -183,7 +174,10 @@ class ActivityScene : public eng::Layer {
     virtual void Release(int n) {}
     // A touch that found no armed step in the pick-up order.
     virtual void PickUpNothing(eng::Vec2 p) {}
-    // Extra writes of a Next tap (the hair spas set CSCENENO to 1 through the level order already).
+    // The blink loop has just shut (true) or opened (false) the eyes: pictures of the scene's own
+    // that belong to the closed eyes follow it here.
+    virtual void OnBlink(bool shut) {}
+        // Extra writes of a Next tap (the hair spas set CSCENENO to 1 through the level order already).
     virtual void OnNextTapped() {}
 
     // The fixed orders: steps tested at a touch-began; drag steps looked for in hand at a move or
@@ -231,6 +225,17 @@ class ActivityScene : public eng::Layer {
     void PlaceTarget(eng::Vec2 p, float sx, float sy) {
         target_->setPosition(p);
         target_->setScale(sx, sy);
+    }
+    // A drag step's arming: the target area at `at` and a drag hint to it from the tool's tray
+    // picture (or from `from`, a picture standing in for the tray).
+    void ArmDragTo(eng::Vec2 at, const eng::Node* from) {
+        PlaceTarget(at);
+        DragHint(from->position(), at);
+    }
+    void ArmDragTo(eng::Vec2 at, const Tool& t) { ArmDragTo(at, t.tray); }
+    void ArmDragTo(eng::Vec2 at, float sx, float sy, const Tool& t) {
+        PlaceTarget(at, sx, sy);
+        DragHint(t.tray->position(), at);
     }
     void PlaceProbe(eng::Vec2 p, float scale) {
         probe_->setPosition(p);
@@ -333,21 +338,9 @@ class ActivityScene : public eng::Layer {
     float Progress() const;
     // Water drops on `parent` at its own points (z 1, opacity 0, hidden), with their twinkle.
     void MakeWaterDrops(eng::Node* parent, const std::vector<eng::Vec2>& points);
+    // The ten drops on the customer's face (waterdrops::kFacePoints) on the layer.
+    void MakeFaceDrops();
     int WaterDropCount() const { return int(drops_.size()); }
-
-    // ---- choice pop-up -------------------------------------------------------------------------
-    // Frame "Facial_Pop.png" at (384, 512), scale 0, z 10, with boxes at the given frame points.
-    void MakeChoicePopup(const std::vector<eng::Vec2>& boxPoints, float boxScale = 1,
-                         const std::string& frameFile = "Facial_Pop.png",
-                         const std::string& boxFile = "Facial_FPPopBox.png");
-    // Dim in, zoom the frame in, then arm `step` after the style's delay.
-    void OpenPopup(int step, const PopupStyle& style = {});
-    // The first box the layer point hits (1..n), or 0.
-    int PopupBoxAt(eng::Vec2 p) const;
-    // The frame's part of a pick: sound, step done, burst, hint cleared, pulse; then, unless the
-    // style stays open, the close after closeAfter, and `closed` when the frame has shrunk.
-    void PickPopupBox(int step, int box, const PopupStyle& style, std::function<void()> closed);
-    void ClosePopup(std::function<void()> closed);
 
     // ---- end and leaving --------------------------------------------------------------------
     void Celebrate();
@@ -383,11 +376,12 @@ class ActivityScene : public eng::Layer {
     eng::Sprite* clockBig_ = nullptr;
     eng::Sprite* panel_ = nullptr;
     eng::ProgressBar* bar_ = nullptr;
-    eng::Sprite* popup_ = nullptr;
-    std::vector<eng::Sprite*> popupBoxes_;  // box i at [i - 1]
-    std::vector<eng::Sprite*> drops_;       // drop k at [k - 1]
+    ChoicePopup choice_{*this};
+    std::vector<eng::Sprite*> drops_;  // drop k at [k - 1]
 
   private:
+    friend class ChoicePopup;  // builds on the frame's pictures, sounds, hints and step states
+
     void BindInput();
     void MakeHitBoxes();
     void MakeTopRow();

@@ -1,4 +1,4 @@
-#include "face/ActivityScene.h"
+#include "frame/ActivityScene.h"
 
 #include <utility>
 
@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/stage.h"
 #include "engine/strf.h"
+#include "frame/WaterDrops.h"
 #include "shell/AdPopup.h"
 #include "shell/AppShell.h"
 #include "shell/ButtonFeedback.h"
@@ -61,10 +62,6 @@ void ActivityScene::SetState(int n, int state) {
 
 Sprite* ActivityScene::rubMarker(int i) const {
     return i >= 1 && i <= kMarkers ? markers_[i] : nullptr;
-}
-
-Sprite* ActivityScene::popupBox(int i) const {
-    return i >= 1 && i <= int(popupBoxes_.size()) ? popupBoxes_[i - 1] : nullptr;
 }
 
 Sprite* ActivityScene::waterDrop(int i) const {
@@ -420,8 +417,16 @@ void ActivityScene::DoEyeblink() {
     closed->stopAllActions();  // one loop at a time, whoever calls
     lashes->setVisible(true);
     closed->setVisible(false);
-    auto blink = Sequence({Delay(0.5), Call([lashes] { lashes->setVisible(false); }), Show(), Delay(0.4),
-                           Call([lashes] { lashes->setVisible(true); }), Hide(), Delay(1.3)});
+    OnBlink(false);
+    auto blink = Sequence({Delay(0.5), Call([this, lashes] {
+                               lashes->setVisible(false);
+                               OnBlink(true);
+                           }),
+                           Show(), Delay(0.4), Call([this, lashes] {
+                               lashes->setVisible(true);
+                               OnBlink(false);
+                           }),
+                           Hide(), Delay(1.3)});
     closed->runAction(Repeat(blink, kRepeatEndless));
 }
 
@@ -646,65 +651,13 @@ float ActivityScene::Progress() const {
 void ActivityScene::MakeWaterDrops(Node* parent, const std::vector<Vec2>& points) {
     drops_.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const double k = double(i + 1);
-        Sprite* d = Pic(parent, "Facial_BtmUTool3_1.png", points[i], 1);
-        d->setOpacity(0);
-        d->setVisible(false);
-        const double r1 = eng::random().real01();
-        const double r2 = eng::random().real01();
-        auto flash = Spawn({MoveBy(0.5, {0, -10}), Sequence({Delay(0.4), FadeOut(0.1)})});
-        auto twinkle = Sequence({Delay(k * (0.2 + 0.3 * r1)), Call([d] { d->setOpacity(255); }), flash,
-                                 MoveBy(0, {0, 10}), Delay(0.1 + 0.1 * r2)});
-        d->runAction(Repeat(twinkle, kRepeatEndless));
-        drops_.push_back(d);
+        waterdrops::Draws draws;
+        drops_.push_back(waterdrops::Make(parent, points[i], int(i) + 1, draws));
     }
 }
 
-// ---- choice pop-up ----------------------------------------------------------------------------------------
-
-void ActivityScene::MakeChoicePopup(const std::vector<Vec2>& boxPoints, float boxScale,
-                                    const std::string& frameFile, const std::string& boxFile) {
-    popup_ = Pic(this, frameFile, {384, 512}, 10, 0);
-    popupBoxes_.clear();
-    for (Vec2 p : boxPoints) popupBoxes_.push_back(Pic(popup_, boxFile, p, 0, boxScale));
-}
-
-void ActivityScene::OpenPopup(int step, const PopupStyle& style) {
-    dim_->runAction(FadeIn(style.backdropFade));
-    popup_->runAction(Sequence({Delay(style.openWait), Call([this] { Play("ZoomIn.mp3"); }),
-                                EaseBackOut(ScaleTo(0.5, style.openScale)), Delay(style.armDelay),
-                                Call([this, step] { Arm(step); })}));
-}
-
-int ActivityScene::PopupBoxAt(Vec2 p) const {
-    if (!popup_) return 0;
-    const Vec2 q = popup_->convertToNodeSpace(convertToWorldSpace(p));
-    for (std::size_t i = 0; i < popupBoxes_.size(); ++i)
-        if (popupBoxes_[i]->boundingBox().contains(q)) return int(i) + 1;  // the first hit wins
-    return 0;
-}
-
-void ActivityScene::PickPopupBox(int step, int box, const PopupStyle& style, std::function<void()> closed) {
-    Sprite* b = popupBox(box);
-    if (!b) return;
-    if (style.tapSound) Play("TapButton.mp3");
-    SetState(step, kStepDone);
-    if (style.burstInFrame)
-        Burst(b->position(), popup_);
-    else
-        Burst(ScenePoint(b));
-    ClearHint();
-    b->runAction(Sequence({ScaleTo(0.1, style.pulseScale), ScaleTo(style.pulseBack, style.pulseRest)}));
-    if (style.stayOpen) return;
-    After(style.closeAfter, [this, closed = std::move(closed)] { ClosePopup(closed); });
-}
-
-void ActivityScene::ClosePopup(std::function<void()> closed) {
-    dim_->runAction(Sequence({Delay(0.3), FadeOut(0.2)}));
-    popup_->runAction(Sequence({Call([this] { Play("ZoomOut.mp3"); }), EaseBackIn(ScaleTo(0.5, 0)),
-                                Call([closed = std::move(closed)] {
-                                    if (closed) closed();
-                                })}));
+void ActivityScene::MakeFaceDrops() {
+    MakeWaterDrops(this, {waterdrops::kFacePoints.begin(), waterdrops::kFacePoints.end()});
 }
 
 // ---- end and leaving

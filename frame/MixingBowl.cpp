@@ -1,4 +1,4 @@
-#include "face/MixingBowl.h"
+#include "frame/MixingBowl.h"
 
 #include <utility>
 
