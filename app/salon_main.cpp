@@ -1,6 +1,8 @@
 // salon: the game in a window, or headless from a touch script (see --help).
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,38 @@
 #include "shell/GameState.h"
 
 namespace {
+
+// The window loop's measuring aids, from the environment: SALON_FRAME_LOG=FILE records every presented
+// frame; SALON_PICTURES_AHEAD says when pictures are made: "idle" (the default: in each frame's time
+// left), "off" (by the first frame that draws them), "all" (all at once after the frame that named
+// them) or a number of milliseconds a frame (before it is drawn).
+eng::WindowLoopOptions windowLoopOptions(std::unique_ptr<eng::FrameLog>& log) {
+    using Pictures = eng::WindowLoopOptions::Pictures;
+    eng::WindowLoopOptions options;
+    if (const char* path = std::getenv("SALON_FRAME_LOG"); path && *path) {
+        log = std::make_unique<eng::FrameLog>(path);
+        if (log->ok()) options.log = log.get();
+    }
+    const char* ahead = std::getenv("SALON_PICTURES_AHEAD");
+    if (!ahead || !*ahead) return options;
+    const std::string how = ahead;
+    char* end = nullptr;
+    const double ms = std::strtod(ahead, &end);
+    if (how == "idle") {
+        options.pictures = Pictures::IdleTime;
+    } else if (how == "off") {
+        options.pictures = Pictures::OnFirstDraw;
+    } else if (how == "all") {
+        options.pictures = Pictures::AllAtOnce;
+    } else if (end && *end == '\0' && ms > 0) {
+        options.pictures = Pictures::FixedSlice;
+        options.slice = ms / 1000;
+    } else {
+        std::fprintf(stderr, "salon: SALON_PICTURES_AHEAD takes idle, off, all or milliseconds, not %s\n",
+                     ahead);
+    }
+    return options;
+}
 
 int playInWindow(const salon::Options& o) {
     if (!eng::SdlWindowPlatform::startVideo()) {
@@ -36,7 +70,8 @@ int playInWindow(const salon::Options& o) {
     app.onContextAttributes();
     app.onStartUp();
     if (!platform.isOpen()) return 1;
-    eng::runWindowLoop(stage, app, platform, 60);
+    std::unique_ptr<eng::FrameLog> log;
+    eng::runWindowLoop(stage, app, platform, windowLoopOptions(log));
     return 0;
 }
 
