@@ -1,10 +1,13 @@
 // A hidden window drawn through SDL's OpenGL renderer (Mesa's software rasteriser under Xvfb), for
 // benchmarks of the window's drawing. Without a display, or without OpenGL, ok() is false and
-// reason() says why.
+// reason() says why. The rasteriser runs on one thread unless LP_NUM_THREADS says otherwise: with a
+// thread pool, each frame waits for whichever of its threads a shared machine descheduled, and the
+// turns of a comparison spread by a third; on one thread they spread by a few per cent.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace bench {
@@ -12,6 +15,7 @@ namespace bench {
 class GlTarget {
   public:
     GlTarget(int width, int height) {
+        setenv("LP_NUM_THREADS", "1", 0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             reason_ = SDL_GetError();
             return;
@@ -37,6 +41,10 @@ class GlTarget {
     GlTarget& operator=(const GlTarget&) = delete;
 
     bool ok() const { return reason_.empty(); }
+    static std::string rasteriserThreads() {
+        const char* n = std::getenv("LP_NUM_THREADS");
+        return n ? n : "?";
+    }
     const std::string& reason() const { return reason_; }
     SDL_Renderer* sdl() const { return sdl_; }
     // Waits until everything drawn so far is in the pixels, so that a frame's time is all of it.

@@ -123,7 +123,9 @@ void compareScene(const std::string& what, eng::Stage& stage, const bench::Inter
         {
             bench::RawFrame raw(stage, sdl, kW, kH);
             auto c = bench::interleave([&] { canvas.render(stage); }, [&] { raw.draw(); }, s);
-            printComparison(what + ", software renderer (" + std::to_string(raw.quads()) + " quads)",
+            printComparison(what + ", software renderer (" + std::to_string(raw.quads()) +
+                                " quads, the engine drew " + std::to_string(canvas.renderer()->quadsDrawn()) +
+                                ")",
                             "engine", "plain SDL", c, s);
         }
         SDL_DestroyRenderer(sdl);
@@ -146,8 +148,9 @@ void compareScene(const std::string& what, eng::Stage& stage, const bench::Inter
             gl.finish();
         },
         s);
-    printComparison(what + ", OpenGL renderer, hidden window (" + std::to_string(raw.quads()) +
-                        " quads, the engine drew " + std::to_string(engine.quadsDrawn()) + ")",
+    printComparison(what + ", OpenGL renderer, hidden window, " + bench::GlTarget::rasteriserThreads() +
+                        " rasteriser thread(s) (" + std::to_string(raw.quads()) + " quads, the engine drew " +
+                        std::to_string(engine.quadsDrawn()) + ")",
                     "engine", "plain SDL", c, s);
 }
 
