@@ -1,10 +1,11 @@
 // Frame cost of the action system: 10,000 nodes, each running a forever sequence of a move, a fade and
 // a callback; one frame per iteration. Reports the time per node per frame, and the ratio to the same
-// motion written by hand (a loop that moves, fades and counts each node itself), timed turn about
+// motion written by hand (each node's own chain of steps, see HandWritten), timed turn about
 // (the median of interleaved rounds, see interleave.h), so that the figure holds on a busy machine.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,40 +55,74 @@ void BM_ActionFrame(benchmark::State& state) {
 
 BENCHMARK(BM_ActionFrame)->Arg(kNodes)->Unit(benchmark::kMicrosecond);
 
-// The same motion by hand: each node moves 10 to the right over a quarter second, then fades to 100
-// over the next, then counts one call, and again.
+// The same motion by hand, laid out in memory as the actions are (so that both meet a busy machine's
+// crowded caches alike): each node's sequence is a chain of its own heap steps, a move, a fade and a
+// call, each told the time since it began; no engine in between.
 struct HandWritten {
-    struct Mover {
-        eng::Node* node;
-        double t = 0;
+    struct Step {
+        virtual ~Step() = default;
+        virtual void at(eng::Node& n, double t) = 0;  // t: 0..1 of the step
+        virtual void begin(eng::Node& n) {}
+        double seconds = 0;
+    };
+    struct Move : Step {
         eng::Vec2 from;
-        int fromOpacity = 255;
+        void begin(eng::Node& n) override { from = n.position(); }
+        void at(eng::Node& n, double t) override { n.setPosition(from + eng::Vec2{float(10 * t), 0}); }
+    };
+    struct Fade : Step {
+        int from = 255;
+        void begin(eng::Node& n) override { from = n.opacity(); }
+        void at(eng::Node& n, double t) override { n.setOpacity(int(from + (100 - from) * t)); }
+    };
+    struct Callback : Step {
+        std::function<void()> fn;
+        void at(eng::Node&, double) override { fn(); }
+    };
+    struct Mover {
+        eng::Node* node = nullptr;
+        std::vector<std::unique_ptr<Step>> steps;
+        std::size_t current = 0;
+        double t = 0;
     };
     std::vector<std::unique_ptr<eng::Node>> nodes;
-    std::vector<Mover> movers;
+    std::vector<std::unique_ptr<Mover>> movers;
     long calls = 0;
     explicit HandWritten(int count) {
         for (int i = 0; i < count; ++i) {
             nodes.push_back(eng::Node::create());
             nodes.back()->setPosition(float(i % 768), float(i % 1024));
-            movers.push_back({nodes.back().get(), 0, nodes.back()->position(), 255});
+            auto m = std::make_unique<Mover>();
+            m->node = nodes.back().get();
+            auto move = std::make_unique<Move>();
+            move->seconds = 0.25;
+            auto fade = std::make_unique<Fade>();
+            fade->seconds = 0.25;
+            auto call = std::make_unique<Callback>();
+            call->fn = [this] { ++calls; };
+            m->steps.push_back(std::move(move));
+            m->steps.push_back(std::move(fade));
+            m->steps.push_back(std::move(call));
+            m->steps[0]->begin(*m->node);
+            movers.push_back(std::move(m));
         }
     }
+    // Hands the time left of a finished step to the next, as a sequence does.
     void frame(double dt) {
-        for (Mover& m : movers) {
-            m.t += dt;
-            if (m.t >= 0.5) {  // the sequence ends: the call, and the move starts again from here
-                m.t -= 0.5;
-                ++calls;
-                m.from = m.node->position();
-                m.fromOpacity = m.node->opacity();
-            }
-            if (m.t < 0.25) {
-                m.node->setPosition(m.from + eng::Vec2{float(10 * m.t / 0.25), 0});
-            } else {
-                m.node->setPosition(m.from + eng::Vec2{10, 0});
-                const double f = (m.t - 0.25) / 0.25;
-                m.node->setOpacity(int(m.fromOpacity + (100 - m.fromOpacity) * f));
+        for (auto& m : movers) {
+            double left = dt;
+            while (true) {
+                Step& s = *m->steps[m->current];
+                if (s.seconds > 0 && m->t + left < s.seconds) {
+                    m->t += left;
+                    s.at(*m->node, m->t / s.seconds);
+                    break;
+                }
+                left -= s.seconds - m->t;
+                s.at(*m->node, 1);
+                m->t = 0;
+                m->current = (m->current + 1) % m->steps.size();
+                m->steps[m->current]->begin(*m->node);
             }
         }
     }
@@ -96,7 +131,8 @@ struct HandWritten {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bench::InterleaveSettings settings = bench::interleaveSettings(argc, argv);
+    bench::InterleaveSettings settings = bench::interleaveSettings(argc, argv);
+    settings.threadTime = true;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,6 +5,8 @@
 // The printed ratio is the median of the rounds' ratios, with the median time of each beside it.
 #pragma once
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +21,9 @@ namespace bench {
 struct InterleaveSettings {
     int rounds = 21;
     double turnSeconds = 0.15;
+    // Time the turns by this thread's processor time, not the wall clock: a turn then does not count
+    // the time the machine gave to others. Only for work done wholly on the calling thread.
+    bool threadTime = false;
 };
 
 // "--rounds=N" and "--turn_s=S" on the command line change the settings (and are taken out, so that
@@ -52,17 +57,25 @@ struct Comparison {
     double spread = 0;    // (largest - smallest) / median of the rounds' ratios, the middle half of them
 };
 
-// Seconds per call of `work`, repeated for at least `seconds` (and at least twice).
-inline double turn(const std::function<void()>& work, double seconds) {
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
+inline double seconds(bool threadTime) {
+    if (threadTime) {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Seconds per call of `work`, repeated for at least `span` (and at least twice).
+inline double turn(const std::function<void()>& work, double span, bool threadTime) {
+    const double start = seconds(threadTime);
     long calls = 0;
     double elapsed = 0;
     do {
         work();
         ++calls;
-        elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    } while (elapsed < seconds || calls < 2);
+        elapsed = seconds(threadTime) - start;
+    } while (elapsed < span || calls < 2);
     return elapsed / double(calls);
 }
 
@@ -74,11 +87,11 @@ inline Comparison interleave(const std::function<void()>& a, const std::function
     for (int r = 0; r < s.rounds; ++r) {
         double x = 0, y = 0;
         if (r % 2 == 0) {
-            x = turn(a, s.turnSeconds);
-            y = turn(b, s.turnSeconds);
+            x = turn(a, s.turnSeconds, s.threadTime);
+            y = turn(b, s.turnSeconds, s.threadTime);
         } else {
-            y = turn(b, s.turnSeconds);
-            x = turn(a, s.turnSeconds);
+            y = turn(b, s.turnSeconds, s.threadTime);
+            x = turn(a, s.turnSeconds, s.threadTime);
         }
         ta.push_back(x);
         tb.push_back(y);
@@ -94,14 +107,15 @@ inline Comparison interleave(const std::function<void()>& a, const std::function
     return c;
 }
 
-// One line: "WHAT: A / B = RATIO (medians of N interleaved rounds, middle half within X %)".
+// One line: "WHAT: A / B = RATIO (medians of N interleaved rounds, ...)".
 inline void printComparison(const std::string& what, const std::string& aName, const std::string& bName,
                             const Comparison& c, const InterleaveSettings& s, double unit = 1e3,
                             const char* unitName = "ms") {
     std::printf(
-        "%s: %s %.3f %s / %s %.3f %s = %.3f (medians of %d interleaved rounds, middle half within %.1f %%)\n",
+        "%s: %s %.3f %s / %s %.3f %s = %.3f (medians of %d interleaved rounds, %s time, middle half within "
+        "%.1f %%)\n",
         what.c_str(), aName.c_str(), c.a * unit, unitName, bName.c_str(), c.b * unit, unitName, c.ratio,
-        s.rounds, c.spread * 100);
+        s.rounds, s.threadTime ? "thread" : "wall", c.spread * 100);
     std::fflush(stdout);
 }
 

@@ -122,11 +122,13 @@ void compareScene(const std::string& what, eng::Stage& stage, const bench::Inter
         SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
         {
             bench::RawFrame raw(stage, sdl, kW, kH);
-            auto c = bench::interleave([&] { canvas.render(stage); }, [&] { raw.draw(); }, s);
+            bench::InterleaveSettings onThisThread = s;  // the software renderer draws on the caller's thread
+            onThisThread.threadTime = true;
+            auto c = bench::interleave([&] { canvas.render(stage); }, [&] { raw.draw(); }, onThisThread);
             printComparison(what + ", software renderer (" + std::to_string(raw.quads()) +
                                 " quads, the engine drew " + std::to_string(canvas.renderer()->quadsDrawn()) +
                                 ")",
-                            "engine", "plain SDL", c, s);
+                            "engine", "plain SDL", c, onThisThread);
         }
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(surface);

@@ -143,7 +143,8 @@ void compareBoard(const bench::InterleaveSettings& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bench::InterleaveSettings settings = bench::interleaveSettings(argc, argv);
+    bench::InterleaveSettings settings = bench::interleaveSettings(argc, argv);
+    settings.threadTime = true;  // the software renderer draws on this thread
     for (const SceneCase& c : builtScenes()) {
         for (bool cold : {true, false})
             benchmark::RegisterBenchmark(
