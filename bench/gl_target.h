@@ -1,8 +1,9 @@
 // A hidden window drawn through SDL's OpenGL renderer (Mesa's software rasteriser under Xvfb), for
 // benchmarks of the window's drawing. Without a display, or without OpenGL, ok() is false and
-// reason() says why. The rasteriser runs on one thread unless LP_NUM_THREADS says otherwise: with a
-// thread pool, each frame waits for whichever of its threads a shared machine descheduled, and the
-// turns of a comparison spread by a third; on one thread they spread by a few per cent.
+// reason() says why. The rasteriser draws on the calling thread unless LP_NUM_THREADS says otherwise:
+// with its thread pool, each frame waits for whichever of its threads a shared machine descheduled,
+// and the turns of a comparison spread by a third; on the caller's thread a turn can be timed by that
+// thread's processor time, as the software renderer's are.
 #pragma once
 
 #include <SDL.h>
@@ -15,7 +16,7 @@ namespace bench {
 class GlTarget {
   public:
     GlTarget(int width, int height) {
-        setenv("LP_NUM_THREADS", "1", 0);
+        setenv("LP_NUM_THREADS", "0", 0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             reason_ = SDL_GetError();
             return;
@@ -41,6 +42,7 @@ class GlTarget {
     GlTarget& operator=(const GlTarget&) = delete;
 
     bool ok() const { return reason_.empty(); }
+    // Mesa's rasteriser threads ("0": it draws on the calling thread).
     static std::string rasteriserThreads() {
         const char* n = std::getenv("LP_NUM_THREADS");
         return n ? n : "?";

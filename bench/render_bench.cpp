@@ -140,6 +140,8 @@ void compareScene(const std::string& what, eng::Stage& stage, const bench::Inter
     }
     eng::SdlRenderer engine(gl.sdl());
     bench::RawFrame raw(stage, gl.sdl(), kW, kH);
+    bench::InterleaveSettings glSettings = s;
+    glSettings.threadTime = bench::GlTarget::rasteriserThreads() == "0";
     auto c = bench::interleave(
         [&] {
             stage.draw(engine);
@@ -149,11 +151,11 @@ void compareScene(const std::string& what, eng::Stage& stage, const bench::Inter
             raw.draw();
             gl.finish();
         },
-        s);
-    printComparison(what + ", OpenGL renderer, hidden window, " + bench::GlTarget::rasteriserThreads() +
-                        " rasteriser thread(s) (" + std::to_string(raw.quads()) + " quads, the engine drew " +
-                        std::to_string(engine.quadsDrawn()) + ")",
-                    "engine", "plain SDL", c, s);
+        glSettings);
+    printComparison(what + ", OpenGL renderer, hidden window, LP_NUM_THREADS=" +
+                        bench::GlTarget::rasteriserThreads() + " (" + std::to_string(raw.quads()) +
+                        " quads, the engine drew " + std::to_string(engine.quadsDrawn()) + ")",
+                    "engine", "plain SDL", c, glSettings);
 }
 
 }  // namespace
