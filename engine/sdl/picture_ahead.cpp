@@ -4,19 +4,22 @@
 
 namespace eng {
 
-std::size_t makePicturesAhead(const TextureCache& cache, SdlRenderer& renderer, double budget) {
+PicturesAhead makePicturesAhead(const TextureCache& cache, SdlRenderer& renderer, double budget) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const double tick = 1.0 / double(SDL_GetPerformanceFrequency());
-    std::size_t waiting = 0;
+    PicturesAhead result;
     cache.forEachInUse([&](const Texture& texture) {
         if (renderer.isMade(texture)) return;
+        const double pixels = double(texture.width) * double(texture.height);
         if (budget >= 0 && double(SDL_GetPerformanceCounter() - start) * tick >= budget) {
-            ++waiting;
+            ++result.waiting;
+            result.waitingPixels += pixels;
             return;
         }
         renderer.prepare(texture);
+        result.madePixels += pixels;
     });
-    return waiting;
+    return result;
 }
 
 }  // namespace eng

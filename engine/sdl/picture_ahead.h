@@ -11,9 +11,13 @@
 
 namespace eng {
 
+struct PicturesAhead {
+    std::size_t waiting = 0;  // pictures still to make
+    double waitingPixels = 0, madePixels = 0;
+};
+
 // Makes, for `renderer`, the pictures that nodes hold and that it has not made yet, until `budget`
-// seconds have passed (a picture once begun is finished; budget < 0: no limit). Returns how many are
-// still waiting.
-std::size_t makePicturesAhead(const TextureCache& cache, SdlRenderer& renderer, double budget);
+// seconds have passed (a picture once begun is finished; budget < 0: no limit).
+PicturesAhead makePicturesAhead(const TextureCache& cache, SdlRenderer& renderer, double budget);
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/sdl/window_loop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/input.h"
@@ -85,6 +86,38 @@ void present(Stage& stage, SdlRenderer& r) {
     SDL_RenderPresent(r.target());
 }
 
+// How long a frame spends making pictures: its idle time, at least the minimum slice. While a fade
+// still shows the scene before, the new scene's pictures must be made by the fade's middle, so the
+// work left (the pixels left, at the time a pixel has taken so far) is spread over the frames left
+// until then.
+class PicturePacer {
+  public:
+    double slice(const Stage& stage, double idle, double minSlice) {
+        double s = std::max(idle, minSlice);
+        if (!stage.inTransition()) {
+            lastProgress_ = -1;
+            return s;
+        }
+        const double p = stage.transitionProgress();
+        const double step = lastProgress_ >= 0 && p > lastProgress_ ? p - lastProgress_ : 0;
+        lastProgress_ = p;
+        if (p < 0.5 && step > 0 && waitingPixels_ > 0) {
+            const double framesLeft = std::max(1.0, std::floor((0.5 - p) / step));
+            s = std::max(s, waitingPixels_ * secondsPerPixel_ / framesLeft);
+        }
+        return s;
+    }
+    void made(const PicturesAhead& r, double seconds) {
+        waitingPixels_ = r.waitingPixels;
+        if (r.madePixels > 0) secondsPerPixel_ = 0.7 * secondsPerPixel_ + 0.3 * seconds / r.madePixels;
+    }
+
+  private:
+    double secondsPerPixel_ = 20e-9;
+    double waitingPixels_ = 0;
+    double lastProgress_ = -1;
+};
+
 std::string runningName(const Stage& stage) {
     const Scene* s = stage.runningScene();
     return s ? s->name() : "";
@@ -97,6 +130,7 @@ void runWindowLoop(Stage& stage, Application& app, SdlWindowPlatform& platform, 
     const double period = 1.0 / std::max(1.0, o.fps);
     LoopState s;
     Clock clock;
+    PicturePacer pacer;
     // The first scene's pictures are made before its first frame, whatever they cost.
     if (o.pictures != Pictures::OnFirstDraw && platform.renderer())
         makePicturesAhead(stage.textures(), *platform.renderer(), -1);
@@ -118,8 +152,10 @@ void runWindowLoop(Stage& stage, Application& app, SdlWindowPlatform& platform, 
         const double shown = clock.now();
         // What a scene named but does not show yet (a scene behind a fade, pictures for later steps)
         // is made while the frame would otherwise sleep; a scene's own first frame draws it made.
-        if (r && o.pictures == Pictures::IdleTime)
-            makePicturesAhead(stage.textures(), *r, std::max(o.slice, begun + period - kIdleMargin - shown));
+        if (r && o.pictures == Pictures::IdleTime) {
+            const double slice = pacer.slice(stage, begun + period - kIdleMargin - shown, o.slice);
+            pacer.made(makePicturesAhead(stage.textures(), *r, slice), clock.now() - shown);
+        }
         const double idle = clock.now();
         if (r && o.log) {
             const double ms = 1000;

@@ -204,12 +204,15 @@ TEST(SdlRendering, PicturesAreMadeAheadOfTheFrameThatDrawsThem) {
     auto a = cache.get("Ahead.png"), b = cache.get("AlsoAhead.png");
     cache.get("LetGo.png");  // no node holds it: not worth making
     Canvas cv;
-    EXPECT_EQ(eng::makePicturesAhead(cache, cv.r(), 0), 2u);  // no time at all: both still wait
+    const eng::PicturesAhead none = eng::makePicturesAhead(cache, cv.r(), 0);  // no time: both still wait
+    EXPECT_EQ(none.waiting, 2u);
+    EXPECT_EQ(none.waitingPixels, 64 * 64 + 32 * 32);
+    EXPECT_EQ(none.madePixels, 0);
     EXPECT_FALSE(a->backendData);
-    EXPECT_EQ(eng::makePicturesAhead(cache, cv.r(), -1), 0u);
+    EXPECT_EQ(eng::makePicturesAhead(cache, cv.r(), -1).waiting, 0u);
     EXPECT_TRUE(cv.r().isMade(*a) && cv.r().isMade(*b));
     EXPECT_FALSE(cache.get("LetGo.png")->backendData);
-    EXPECT_EQ(eng::makePicturesAhead(cache, cv.r(), 0), 0u);  // nothing left to make
+    EXPECT_EQ(eng::makePicturesAhead(cache, cv.r(), 0).waiting, 0u);  // nothing left to make
 
     // The frame that draws it uses what was made, and shows it.
     const void* made = a->backendData.get();
