@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,38 @@
 namespace {
 
 constexpr int kExitNoResources = 3;
+
+// The window loop's measuring aids, from the environment: SALON_FRAME_LOG=FILE records every presented
+// frame; SALON_PICTURES_AHEAD says when pictures are made: "idle" (the default: in each frame's time
+// left), "off" (by the first frame that draws them), "all" (all at once after the frame that named
+// them) or a number of milliseconds a frame (before it is drawn).
+eng::WindowLoopOptions windowLoopOptions(std::unique_ptr<eng::FrameLog>& log) {
+    using Pictures = eng::WindowLoopOptions::Pictures;
+    eng::WindowLoopOptions options;
+    if (const char* path = std::getenv("SALON_FRAME_LOG"); path && *path) {
+        log = std::make_unique<eng::FrameLog>(path);
+        if (log->ok()) options.log = log.get();
+    }
+    const char* ahead = std::getenv("SALON_PICTURES_AHEAD");
+    if (!ahead || !*ahead) return options;
+    const std::string how = ahead;
+    char* end = nullptr;
+    const double ms = std::strtod(ahead, &end);
+    if (how == "idle") {
+        options.pictures = Pictures::IdleTime;
+    } else if (how == "off") {
+        options.pictures = Pictures::OnFirstDraw;
+    } else if (how == "all") {
+        options.pictures = Pictures::AllAtOnce;
+    } else if (end && *end == '\0' && ms > 0) {
+        options.pictures = Pictures::FixedSlice;
+        options.slice = ms / 1000;
+    } else {
+        std::fprintf(stderr, "salon: SALON_PICTURES_AHEAD takes idle, off, all or milliseconds, not %s\n",
+                     ahead);
+    }
+    return options;
+}
 
 int playInWindow(const salon::Options& o) {
     // An empty SDL_VIDEODRIVER asks for no driver by name: SDL picks one as if it were unset, and so
@@ -44,7 +77,8 @@ int playInWindow(const salon::Options& o) {
     app.onContextAttributes();
     app.onStartUp();
     if (!platform.isOpen()) return 1;
-    eng::runWindowLoop(stage, app, platform, 60);
+    std::unique_ptr<eng::FrameLog> log;
+    eng::runWindowLoop(stage, app, platform, windowLoopOptions(log));
     return 0;
 }
 

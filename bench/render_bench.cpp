@@ -1,19 +1,28 @@
-// Frame cost of drawing: 500 turned, tinted pictures drawn by the engine (scene graph, transforms,
-// the SDL back end) through the software renderer at phone resolution, and the very same quads
-// handed to SDL_RenderGeometry directly. Prints both and their ratio.
+// Frame cost of drawing, engine against plain SDL on the very same quads: the engine draws its scene
+// graph (transforms, clips, the SDL back end); plain SDL_RenderGeometry calls draw the quads of that
+// frame's draw list, turned into pixels beforehand. Two scenes: 500 turned, tinted pictures, and the
+// busiest real scene, the make-up at its fullest (every earlier step done, the last step's panel
+// open). Two renderers: the software one on a memory surface, and SDL's OpenGL renderer on a hidden
+// window (under Xvfb, Mesa's software rasteriser), as the window draws. The ratios are medians of
+// interleaved rounds (see interleave.h); the Google Benchmark figures are single runs.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/replay_host.h"
+#include "app/replay_script.h"
+#include "bench/gl_target.h"
+#include "bench/interleave.h"
+#include "bench/raw_frame.h"
 #include "engine/layer.h"
 #include "engine/platform.h"
 #include "engine/sdl/offscreen_canvas.h"
-#include "engine/sdl/picture_surface.h"
+#include "engine/sdl/sdl_renderer.h"
 #include "engine/sprite.h"
 #include "engine/stage.h"
 
@@ -62,55 +71,15 @@ void EngineFrame(benchmark::State& state) {
     state.counters["quads"] = double(canvas.renderer()->quadsDrawn());
 }
 
-// The engine's quads of one frame, in pixels, with the textures SDL needs for them.
-struct RawFrame {
-    std::vector<SDL_Vertex> vertices;  // four a quad
-    std::vector<SDL_Texture*> textures;
-};
-
-RawFrame captureFrame(eng::Stage& stage, SDL_Renderer* sdl, std::map<std::string, SDL_Texture*>& made) {
-    eng::RecordingRenderer recording;
-    stage.draw(recording);
-    eng::LabelFont font("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    RawFrame frame;
-    for (const auto& item : recording.items()) {
-        if (item.kind != eng::RecordingRenderer::Item::QuadItem) continue;
-        SDL_Texture*& tex = made[item.picture];
-        if (!tex) {
-            auto texture = stage.textures().get(item.picture);
-            eng::WarnedFiles warned;
-            eng::SurfacePtr surface = eng::makePictureSurface(*texture, font, warned);
-            tex = SDL_CreateTextureFromSurface(sdl, surface.get());
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        }
-        frame.textures.push_back(tex);
-        for (const eng::Vertex& v : item.quad.corner) {
-            SDL_Vertex out;
-            out.position = {v.position.x * kW / 768, (1024 - v.position.y) * kH / 1024};
-            out.color = {v.color.r, v.color.g, v.color.b, v.color.a};
-            out.tex_coord = {v.u, v.v};
-            frame.vertices.push_back(out);
-        }
-    }
-    return frame;
-}
-
 void RawGeometry(benchmark::State& state) {
     BenchStage bench;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    std::map<std::string, SDL_Texture*> textures;
-    RawFrame frame = captureFrame(bench.stage, sdl, textures);
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        for (std::size_t q = 0; q < frame.textures.size(); ++q)
-            SDL_RenderGeometry(sdl, frame.textures[q], &frame.vertices[q * 4], 4, kIndices, 6);
-        SDL_RenderFlush(sdl);
+    {
+        bench::RawFrame frame(bench.stage, sdl, kW, kH);
+        for (auto _ : state) frame.draw();
+        state.counters["quads"] = double(frame.quads());
     }
-    state.counters["quads"] = double(frame.textures.size());
-    for (auto& [name, tex] : textures) SDL_DestroyTexture(tex);
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
 }
@@ -118,27 +87,89 @@ void RawGeometry(benchmark::State& state) {
 BENCHMARK(EngineFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawGeometry)->Unit(benchmark::kMillisecond);
 
-// Remembers each benchmark's time a frame so the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) perFrame[r.run_name.function_name] = r.GetAdjustedRealTime();
+// The girl's make-up played from its loading screen through four steps, and the fifth step's panel
+// opened: every make-up drawn, the panel's items over it.
+std::unique_ptr<replay::ReplayHost> fullestMakeUp() {
+    replay::Script script = replay::loadScript(SALON_SOURCE_DIR "/tests/e2e/girl_makeup.replay");
+    if (!script.ok()) {
+        std::fprintf(stderr, "render_bench: %s\n", script.error.c_str());
+        return nullptr;
     }
-    std::map<std::string, double> perFrame;
-};
+    // Up to the fifth step's tray tap and the wait for its panel to slide in.
+    auto& cmds = script.commands;
+    std::size_t cut = 0, taps = 0;
+    for (std::size_t i = 0; i < cmds.size(); ++i)
+        if (cmds[i].op == replay::Op::Tap && cmds[i].x == 426 && cmds[i].y == 210 && ++taps == 1) cut = i + 2;
+    if (cut == 0 || cut > cmds.size()) {
+        std::fprintf(stderr, "render_bench: the make-up script has no fifth step\n");
+        return nullptr;
+    }
+    cmds.resize(cut);
+    replay::RunOptions options;
+    options.startCharacter = 2;
+    options.startLevel = 7;
+    auto host = std::make_unique<replay::ReplayHost>(options);
+    if (host->run(script, "girl_makeup.replay (to the fifth step's panel)") != replay::kExitOk)
+        return nullptr;
+    return host;
+}
+
+// One scene's frame, engine and plain SDL turn about, on the software renderer and on OpenGL.
+void compareScene(const std::string& what, eng::Stage& stage, const bench::InterleaveSettings& s) {
+    {
+        eng::OffscreenCanvas canvas(kW, kH);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+        {
+            bench::RawFrame raw(stage, sdl, kW, kH);
+            bench::InterleaveSettings onThisThread = s;  // the software renderer draws on the caller's thread
+            onThisThread.threadTime = true;
+            auto c = bench::interleave([&] { canvas.render(stage); }, [&] { raw.draw(); }, onThisThread);
+            printComparison(what + ", software renderer (" + std::to_string(raw.quads()) +
+                                " quads, the engine drew " + std::to_string(canvas.renderer()->quadsDrawn()) +
+                                ")",
+                            "engine", "plain SDL", c, onThisThread);
+        }
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+    bench::GlTarget gl(kW, kH);
+    if (!gl.ok()) {
+        std::printf("%s, OpenGL renderer: skipped (%s)\n", what.c_str(), gl.reason().c_str());
+        return;
+    }
+    eng::SdlRenderer engine(gl.sdl());
+    bench::RawFrame raw(stage, gl.sdl(), kW, kH);
+    bench::InterleaveSettings glSettings = s;
+    glSettings.threadTime = bench::GlTarget::rasteriserThreads() == "0";
+    auto c = bench::interleave(
+        [&] {
+            stage.draw(engine);
+            gl.finish();
+        },
+        [&] {
+            raw.draw();
+            gl.finish();
+        },
+        glSettings);
+    printComparison(what + ", OpenGL renderer, hidden window, LP_NUM_THREADS=" +
+                        bench::GlTarget::rasteriserThreads() + " (" + std::to_string(raw.quads()) +
+                        " quads, the engine drew " + std::to_string(engine.quadsDrawn()) + ")",
+                    "engine", "plain SDL", c, glSettings);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bench::InterleaveSettings settings = bench::interleaveSettings(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto engine = reporter.perFrame.find("EngineFrame"), raw = reporter.perFrame.find("RawGeometry");
-    if (engine != reporter.perFrame.end() && raw != reporter.perFrame.end() && raw->second > 0)
-        std::printf("engine frame / raw SDL_RenderGeometry: %.3f ms / %.3f ms = %.2f\n", engine->second,
-                    raw->second, engine->second / raw->second);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    {
+        BenchStage pictures;
+        compareScene("500 pictures", pictures.stage, settings);
+    }
+    if (auto host = fullestMakeUp())
+        compareScene("make-up at its fullest, panel open", host->stage(), settings);
     return 0;
 }

@@ -67,6 +67,9 @@ class TextureCache {
     // Drops the cached pictures that no node uses any more; returns how many were dropped.
     std::size_t purgeUnused();
     std::size_t cachedCount() const { return cache_.size(); }
+    // Every cached picture that some node still shows or holds, so that a back end can make its
+    // pixels before the first frame that draws it.
+    void forEachInUse(const std::function<void(const Texture&)>& visit) const;
     const std::set<std::string>& missing() const { return missing_; }  // names warned about
 
   private:

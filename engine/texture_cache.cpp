@@ -37,6 +37,11 @@ void TextureCache::define(const std::string& name, int width, int height) {
     cache_.erase(name);  // later requests see the fixture size
 }
 
+void TextureCache::forEachInUse(const std::function<void(const Texture&)>& visit) const {
+    for (const auto& [name, tex] : cache_)
+        if (tex.use_count() > 1) visit(*tex);
+}
+
 std::size_t TextureCache::purgeUnused() {
     std::size_t dropped = 0;
     for (auto it = cache_.begin(); it != cache_.end();) {

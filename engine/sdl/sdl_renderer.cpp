@@ -122,6 +122,33 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
     return tex;
 }
 
+bool SdlRenderer::isMade(const Texture& texture) const {
+    auto picture = std::static_pointer_cast<SdlPicture>(texture.backendData);
+    if (!picture) return false;
+    if (!picture->surface) return true;  // it has no pixels to upload (warned about already)
+    for (auto& [owner, tex] : picture->uploads)
+        if (owner == this) return true;
+    return false;
+}
+
+bool SdlRenderer::prepare(const Texture& texture) {
+    if (isMade(texture)) return false;
+    SDL_Texture* tex = textureFor(texture);
+    // A driver may put off part of a texture's cost (finishing the upload, building the shader for its
+    // kind) until it is first drawn: that first draw is done here, one pixel large, into a frame that
+    // is cleared before it is drawn.
+    if (tex && !software_) {
+        SDL_Vertex v[4];
+        const float corner[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        for (int i = 0; i < 4; ++i)
+            v[i] = {{corner[i][0], corner[i][1]}, {255, 255, 255, 255}, {corner[i][0], corner[i][1]}};
+        SDL_RenderSetClipRect(target_, nullptr);
+        SDL_RenderGeometry(target_, tex, v, 4, kQuadIndices, 6);
+        SDL_RenderFlush(target_);
+    }
+    return true;
+}
+
 bool SdlRenderer::visible(const SDL_Vertex* v) const {
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
     for (int i = 0; i < 4; ++i) {

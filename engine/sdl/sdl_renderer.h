@@ -35,6 +35,10 @@ class SdlRenderer : public Renderer {
     SDL_FPoint toPixels(Vec2 design) const;
     SDL_Rect toPixelRect(const Rect& design) const;
     std::size_t quadsDrawn() const { return quadsDrawn_; }  // this frame, after culling
+    // Makes a picture's pixels and its texture for this renderer now, ahead of the first frame that
+    // draws it. True when there was something to make.
+    bool prepare(const Texture& texture);
+    bool isMade(const Texture& texture) const;
 
   private:
     SDL_Texture* textureFor(const Texture& texture);

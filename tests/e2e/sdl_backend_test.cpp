@@ -13,7 +13,9 @@
 #include <string>
 
 #include "engine/resource_path.h"
+#include "engine/sdl/frame_log.h"
 #include "engine/sdl/offscreen_canvas.h"
+#include "engine/sdl/picture_ahead.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/window_mapping.h"
 
@@ -223,6 +225,65 @@ TEST(SdlRendering, PicturesAreMadeOnceAndSharedByRenderers) {
     EXPECT_TRUE(same(second->at({32, 6}), kBlue));  // below the label
     second.reset();
     t.reset();  // the picture outlives both renderers and goes cleanly
+}
+
+TEST(SdlRendering, PicturesAreMadeAheadOfTheFrameThatDrawsThem) {
+    eng::TextureCache cache;
+    cache.define("Ahead.png", 64, 64);
+    cache.define("AlsoAhead.png", 32, 32);
+    cache.define("LetGo.png", 16, 16);
+    auto a = cache.get("Ahead.png"), b = cache.get("AlsoAhead.png");
+    cache.get("LetGo.png");  // no node holds it: not worth making
+    Canvas cv;
+    const eng::PicturesAhead none = eng::makePicturesAhead(cache, cv.r(), 0);  // no time: both still wait
+    EXPECT_EQ(none.waiting, 2u);
+    EXPECT_EQ(none.waitingPixels, 64 * 64 + 32 * 32);
+    EXPECT_EQ(none.madePixels, 0);
+    EXPECT_FALSE(a->backendData);
+    EXPECT_EQ(eng::makePicturesAhead(cache, cv.r(), -1).waiting, 0u);
+    EXPECT_TRUE(cv.r().isMade(*a) && cv.r().isMade(*b));
+    EXPECT_FALSE(cache.get("LetGo.png")->backendData);
+    EXPECT_EQ(eng::makePicturesAhead(cache, cv.r(), 0).waiting, 0u);  // nothing left to make
+
+    // The frame that draws it uses what was made, and shows it.
+    const void* made = a->backendData.get();
+    EXPECT_FALSE(cv.r().prepare(*a));
+    cv.begin();
+    cv.r().drawQuad(*a, quad(eng::Affine::identity(), 64, 64));
+    cv.r().end();
+    EXPECT_EQ(a->backendData.get(), made);
+    EXPECT_FALSE(same(cv.at({32, 6}), kBlack));
+
+    // Another renderer shares the pixels but makes its own texture.
+    Canvas other;
+    EXPECT_FALSE(other.r().isMade(*a));
+    EXPECT_TRUE(other.r().prepare(*a));
+    EXPECT_TRUE(other.r().isMade(*a));
+    EXPECT_EQ(a->backendData.get(), made);
+}
+
+TEST(FrameLog, OneLineAFrameAndAnUnwritableFileIsNamedOnce) {
+    const std::string path = ::testing::TempDir() + "frame_log_test.txt";
+    {
+        eng::FrameLog log(path);
+        ASSERT_TRUE(log.ok());
+        log.write({0.5, 16.7, 1, 2, 3, true, "MakeUp"});
+        log.write({0.52, 20.25, 0.01, 0, 4.5, false, ""});
+    }
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    ASSERT_TRUE(f);
+    char text[512] = {};
+    const std::size_t n = std::fread(text, 1, sizeof text - 1, f);
+    std::fclose(f);
+    EXPECT_EQ(std::string(text, n),
+              "# time_s gap_ms update_ms pictures_ms draw_ms fade scene\n"
+              "0.5000 16.70 1.00 2.00 3.00 1 MakeUp\n"
+              "0.5200 20.25 0.01 0.00 4.50 0 ?\n");
+    std::remove(path.c_str());
+
+    eng::FrameLog nowhere("/nonexistent-dir/frames.txt");
+    EXPECT_FALSE(nowhere.ok());
+    nowhere.write({1, 16, 0, 0, 0, false, "X"});  // records nothing, and does not fail
 }
 
 TEST(SdlRendering, HugeQuadsOnTheSoftwareRenderer) {
