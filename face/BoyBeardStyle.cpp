@@ -11,6 +11,7 @@ namespace {
 
 constexpr Vec2 kCharacterAt{377, 258};
 constexpr int kTagFrames = 7101;  // a hand tool's frame animation, stopped alone (the return runs on)
+constexpr int kTagCut = 1;        // the node tag of a cut point the scissors have passed
 
 constexpr Vec2 kChinTarget{373, 467};  // spray, foam, shower and scissors
 constexpr Vec2 kTowelTarget{376, 571};
@@ -25,9 +26,9 @@ constexpr Vec2 kShaveTarget{376, 494};
 constexpr Vec2 kShowerReleasedTo{640, 169};  // the first shower flies here when let go early
 constexpr Vec2 kSecondShowerHome{388, 130};
 
-constexpr int kFoamSpots = 50;
-constexpr int kBeardFoam = 42;  // spots the foam and the shower work on
-constexpr int kShaveFoam = 26;  // spots the second foam and the razor work on
+constexpr int kFoamSpotCount = 50;
+constexpr int kBeardFoamCount = 42;  // spots the foam and the shower work on
+constexpr int kShaveFoamCount = 26;  // spots the second foam and the razor work on
 
 }  // namespace
 
@@ -56,11 +57,13 @@ void BoyBeardStyle::Build() {
     MakeProgressPanel();
     DoEyeblink();
 
-    SetPickUpOrder({35, 1, 2, 3, 4, 5, 6, 31, 7, 8, 9, 10, 33, 11, 12, 13});
-    SetMoveOrder({1, 2, 3, 4, 5, 6, 8, 9, 11, 12, 13});
-    SetFingerSteps({32, 34});
+    SetPickUpOrder({kStyle, kSpray, kFoam, kShower, kTowel, kScissors, kTrimmer, kGelTube, kGelDab,
+                    kSecondShower, kSecondTowel, kFaceGelTube, kFaceGelDab, kShaveSpray, kShaveFoam, kRazor});
+    SetMoveOrder({kSpray, kFoam, kShower, kTowel, kScissors, kTrimmer, kSecondShower, kSecondTowel,
+                  kShaveSpray, kShaveFoam, kRazor});
+    SetFingerSteps({kGelRub, kFaceGelRub});
 
-    After(1, [this] { choice_.Open(35, popup::kStyleGrid); });
+    After(1, [this] { choice_.Open(kStyle, popup::kStyleGrid); });
 }
 
 // The boy with the beard shape under his beard, the drops, foam, cut guide, blobs and cream layer.
@@ -72,11 +75,11 @@ void BoyBeardStyle::MakeBoy() {
 
     MakeCharDrops();
 
-    for (int i = 1; i <= kFoamSpots; ++i) {
+    for (int i = 1; i <= kFoamSpotCount; ++i) {
         foam_[i] = Pic(b, "Beard_Foam.png", kParked, 1);
         foam_[i]->setOpacity(0);
     }
-    for (int i = 1; i <= kBeardFoam; ++i) foam_[i]->setPosition(kBeardFoamSpots[i - 1]);
+    for (int i = 1; i <= kBeardFoamCount; ++i) foam_[i]->setPosition(kBeardFoamSpots[i - 1]);
 
     cutGuide_ = Pic(b, "Beard_CutShape.png", {229, 289}, 1);
     cutGuide_->setVisible(false);
@@ -126,7 +129,7 @@ void BoyBeardStyle::MakeTools() {
         else
             t.particles = fx;
     }
-    tools_[8].home = kSecondShowerHome;
+    tools_[kSecondShower].home = kSecondShowerHome;
 }
 
 std::vector<Node*> BoyBeardStyle::Trays(std::initializer_list<int> ks) const {
@@ -145,77 +148,77 @@ Rect BoyBeardStyle::SpotBox(const Node* spot) const {
 
 void BoyBeardStyle::ShowIndication(int n) {
     switch (n) {
-        case 1:
-        case 3:
+        case kSpray:
+        case kShower:
             ArmDragTo(kChinTarget, tools_[n]);
             break;
-        case 2:
+        case kFoam:
             PlaceTarget(kChinTarget);
-            for (int i = 1; i <= kBeardFoam; ++i) {
+            for (int i = 1; i <= kBeardFoamCount; ++i) {
                 if (foam_[i]->opacity() != 0) continue;
-                DragHint(tools_[2].tray->position(), ScenePoint(foam_[i]));
+                DragHint(tools_[kFoam].tray->position(), ScenePoint(foam_[i]));
                 break;
             }
             break;
-        case 4:
+        case kTowel:
             PlaceTarget(kTowelTarget);
             for (int i = 1; i <= 8; ++i) {
                 if (!charDrops_[i]->isVisible()) continue;
-                DragHint(tools_[4].tray->position(), ScenePoint(charDrops_[i]));
+                DragHint(tools_[kTowel].tray->position(), ScenePoint(charDrops_[i]));
                 break;
             }
             break;
-        case 5:
+        case kScissors:
             PlaceTarget(kChinTarget);
             for (int i = 1; i <= 7; ++i) PlaceMarker(i, kBeardCutPoints[i - 1]);
             for (int i = 1; i <= 7; ++i) {
-                if (rubMarker(i)->tag() == 1) continue;
-                DragHint(tools_[5].tray->position(), rubMarker(i)->position());
+                if (rubMarker(i)->tag() == kTagCut) continue;
+                DragHint(tools_[kScissors].tray->position(), rubMarker(i)->position());
                 break;
             }
             break;
-        case 6:
-            ArmDragTo(kTrimTarget, tools_[6]);
+        case kTrimmer:
+            ArmDragTo(kTrimTarget, tools_[kTrimmer]);
             break;
-        case 31:
+        case kGelTube:
             PlaceTarget(kGelTubeTarget);
             TapHint(kGelTubeTarget);
             break;
-        case 7:
-        case 33:
-            PlaceTarget(ScenePoint(blobs_[stepCount_ == 0 ? 1 : 2]));
+        case kGelDab:
+        case kFaceGelDab:
+            PlaceTarget(ScenePoint(blobs_[workDone_ == 0 ? 1 : 2]));
             TapHint(target_->position());
             break;
-        case 32:
+        case kGelRub:
             PlaceTarget(kGelRubTarget);
             DragHint(kGelRubFrom, kGelRubTo);
             break;
-        case 8:
-            ArmDragTo(kSecondShowerTarget, tools_[8]);
+        case kSecondShower:
+            ArmDragTo(kSecondShowerTarget, tools_[kSecondShower]);
             break;
-        case 9:
+        case kSecondTowel:
             PlaceTarget(kSecondShowerTarget);
             for (Sprite* d : drops_) {
                 if (!d->isVisible()) continue;
-                DragHint(tools_[9].tray->position(), d->position());
+                DragHint(tools_[kSecondTowel].tray->position(), d->position());
                 break;
             }
             break;
-        case 10:
+        case kFaceGelTube:
             PlaceTarget(kFaceGelTubeTarget);
             TapHint(kFaceGelTubeTarget);
             break;
-        case 34:
+        case kFaceGelRub:
             for (int i = 1; i <= 2; ++i) PlaceMarker(i, kBeardFaceGelMarkers[i - 1]);
             for (int i = 1; i <= 2; ++i) {
-                if (blobs_[i]->tag() == 1) continue;
+                if (blobs_[i]->tag() == kTagRubbedIn) continue;
                 RubHint(rubMarker(i)->position());
                 break;
             }
             break;
-        case 11:
-        case 12:
-        case 13:
+        case kShaveSpray:
+        case kShaveFoam:
+        case kRazor:
             ArmDragTo(kShaveTarget, tools_[n]);
             break;
         default:
@@ -228,17 +231,17 @@ void BoyBeardStyle::ShowIndication(int n) {
 
 bool BoyBeardStyle::PickUp(int n, Vec2 p) {
     switch (n) {
-        case 35: {
+        case kStyle: {
             const int box = choice_.BoxAt(p);  // the first box hit wins
             if (box == 0) return false;
             PickStyle(box);
             return true;
         }
-        case 31:
-        case 10:
+        case kGelTube:
+        case kFaceGelTube:
             return TapTube(n, p);
-        case 7:
-        case 33:
+        case kGelDab:
+        case kFaceGelDab:
             return TapBlob(n, p);
         default:
             if (n < 1 || n > kBeardTools || !tools_[n].hand) return false;
@@ -248,12 +251,12 @@ bool BoyBeardStyle::PickUp(int n, Vec2 p) {
     }
 }
 
-// Step 35: the picked style is the shape left under the beard; step 1 follows the close.
+// The picked style is the shape left under the beard; the spray follows the close.
 void BoyBeardStyle::PickStyle(int box) {
     style_ = box;
     BeardStyleNo = box;
     shape_->setTexture(strf("BeardS_shape%d.png", box));
-    choice_.Pick(35, box, popup::kStyleGrid, [this] { PanelInThenArm(1); });
+    choice_.Pick(kStyle, box, popup::kStyleGrid, [this] { PanelInThenArm(kSpray); });
 }
 
 void BoyBeardStyle::Take(int n, Vec2 p) {
@@ -270,27 +273,27 @@ void BoyBeardStyle::StopFrames(int k) {
     tools_[k].hand->setTexture(BeardTool(k).hand);
 }
 
-// Steps 31 and 10: a tap on the tube arms the blob tap.
+// A tap on the tube arms the blob tap.
 bool BoyBeardStyle::TapTube(int n, Vec2 p) {
     if (!TapStep(n, target_, p)) return false;
-    const int blob = n == 31 ? 7 : 33;
+    const int blob = n == kGelTube ? kGelDab : kFaceGelDab;
     After(0.1, [this, blob] { ShowIndication(blob); });
     return true;
 }
 
-// Steps 7 and 33: the blob grows; tube and blob twice, then the rub.
+// The blob grows; tube and blob twice, then the rub.
 bool BoyBeardStyle::TapBlob(int n, Vec2 p) {
     if (!TapStep(n, target_, p)) return false;
-    blobs_[stepCount_ == 0 ? 1 : 2]->runAction(ScaleTo(0.3, 1));
-    ++stepCount_;
-    const int tube = n == 7 ? 31 : 10;
-    if (stepCount_ < 2) {
+    blobs_[workDone_ == 0 ? 1 : 2]->runAction(ScaleTo(0.3, 1));
+    ++workDone_;
+    const int tube = n == kGelDab ? kGelTube : kFaceGelTube;
+    if (workDone_ < 2) {
         After(0.1, [this, tube] { ShowIndication(tube); });
         return true;
     }
-    stepCount_ = 0;
+    workDone_ = 0;
     PanelIn();
-    const int rub = n == 7 ? 32 : 34;
+    const int rub = n == kGelDab ? kGelRub : kFaceGelRub;
     After(0.51, [this, rub] { ShowIndication(rub); });
     return true;
 }
@@ -299,39 +302,39 @@ bool BoyBeardStyle::TapBlob(int n, Vec2 p) {
 
 void BoyBeardStyle::Move(int n, Vec2 p) {
     switch (n) {
-        case 1:
-        case 11:
+        case kSpray:
+        case kShaveSpray:
             MoveSpray(n, p);
             break;
-        case 2:
-        case 12:
+        case kFoam:
+        case kShaveFoam:
             MoveFoam(n, p);
             break;
-        case 3:
+        case kShower:
             MoveShower(p);
             break;
-        case 4:
+        case kTowel:
             MoveTowel(p);
             break;
-        case 5:
+        case kScissors:
             MoveScissors(p);
             break;
-        case 6:
+        case kTrimmer:
             MoveTrimmer(p);
             break;
-        case 32:
+        case kGelRub:
             RubGel(p);
             break;
-        case 8:
+        case kSecondShower:
             MoveSecondShower(p);
             break;
-        case 9:
+        case kSecondTowel:
             MoveSecondTowel(p);
             break;
-        case 34:
+        case kFaceGelRub:
             RubFaceGel(p);
             break;
-        case 13:
+        case kRazor:
             MoveRazor(p);
             break;
         default:
@@ -339,42 +342,42 @@ void BoyBeardStyle::Move(int n, Vec2 p) {
     }
 }
 
-// Steps 1 and 11: 100 moves on the chin; a character drop shows at every tenth, up to eight.
+// 100 moves on the chin; a character drop shows at every tenth, up to eight.
 void BoyBeardStyle::MoveSpray(int n, Vec2 p) {
     Tool& t = tools_[n];
     FollowFinger(t, p);
     if (!Meets(probe_, target_)) return;
-    ++stepCount_;
-    SetProgress(float(stepCount_));
-    if (stepCount_ % 10 == 0 && dropCount_ < 8) charDrops_[++dropCount_]->setVisible(true);
-    if (stepCount_ < 100) return;
+    ++workDone_;
+    SetProgress(float(workDone_));
+    if (workDone_ % 10 == 0 && dropCount_ < 8) charDrops_[++dropCount_]->setVisible(true);
+    if (workDone_ < 100) return;
     StopFrames(n);
     FinishTool(n, t);
     dropCount_ = 0;
     Burst(target_->position());
     PanelOut();
-    const int next = n == 1 ? 2 : 12;
+    const int next = n == kSpray ? kFoam : kShaveFoam;
     GoHome(t, [this, next] { After(0.5, [this, next] { ShowIndication(next); }); });
 }
 
-// Steps 2 and 12: each empty foam spot the nozzle meets pops in; all of them end the step.
+// Each empty foam spot the nozzle meets pops in; all of them end the step.
 void BoyBeardStyle::MoveFoam(int n, Vec2 p) {
     Tool& t = tools_[n];
     FollowFinger(t, p);
-    const int spots = n == 2 ? kBeardFoam : kShaveFoam;
+    const int spots = n == kFoam ? kBeardFoamCount : kShaveFoamCount;
     const Rect tip = SceneBox(probe_);
-    for (int i = 1; i <= spots && stepCount_ < spots; ++i) {
+    for (int i = 1; i <= spots && workDone_ < spots; ++i) {
         Sprite* spot = foam_[i];
         if (spot->opacity() != 0 || !SpotBox(spot).intersects(tip)) continue;
         spot->setOpacity(255);
         spot->setScale(0);
         spot->runAction(ScaleTo(0.3, 1));
-        ++stepCount_;
+        ++workDone_;
     }
-    if (stepCount_ < spots) return;
+    if (workDone_ < spots) return;
     FinishTool(n, t);
     Burst(target_->position());
-    if (n == 12) {
+    if (n == kShaveFoam) {
         // The foam covers the chin: the drops and the beard are gone under it.
         for (int i = 1; i <= 8; ++i) {
             charDrops_[i]->stopAllActions();
@@ -383,24 +386,24 @@ void BoyBeardStyle::MoveFoam(int n, Vec2 p) {
         ch_.beard->setVisible(false);
         shape_->setVisible(false);
     }
-    const int next = n == 2 ? 3 : 13;
+    const int next = n == kFoam ? kShower : kRazor;
     GoHome(t, [this, next] { After(0.5, [this, next] { ShowIndication(next); }); });
 }
 
-// Step 3: the shower washes each foamed spot under it away; then page 2 comes.
+// The shower washes each foamed spot under it away; then page 2 comes.
 void BoyBeardStyle::MoveShower(Vec2 p) {
-    Tool& t = tools_[3];
+    Tool& t = tools_[kShower];
     FollowFinger(t, p);
     const Rect tip = SceneBox(probe_);
-    for (int i = 1; i <= kBeardFoam && stepCount_ < kBeardFoam; ++i) {
+    for (int i = 1; i <= kBeardFoamCount && workDone_ < kBeardFoamCount; ++i) {
         Sprite* spot = foam_[i];
         if (spot->opacity() != 255 || !SpotBox(spot).intersects(tip)) continue;
         spot->setOpacity(254);  // counted once
         spot->runAction(Sequence({ScaleTo(0.3, 0), FadeTo(0.1, 0)}));
-        ++stepCount_;
+        ++workDone_;
     }
-    if (stepCount_ < kBeardFoam) return;
-    FinishTool(3, t);
+    if (workDone_ < kBeardFoamCount) return;
+    FinishTool(kShower, t);
     Burst(target_->position());
     t.home = BeardTool(3).madeAt;
     GoHome(t, [this] { ToPage2(); });
@@ -408,20 +411,21 @@ void BoyBeardStyle::MoveShower(Vec2 p) {
 
 // Page 1 makes way for page 2; the clean shave's page has no trimmer and two other slots.
 void BoyBeardStyle::ToPage2() {
-    SinkPage(Trays({1, 2, 3}), 1);
+    SinkPage(Trays({kSpray, kFoam, kShower}), 1);
     const BeardStyleRow& row = BeardStyleFor(style_);
-    Tool& towel = tools_[4];
-    Tool& scissors = tools_[5];
+    Tool& towel = tools_[kTowel];
+    Tool& scissors = tools_[kScissors];
     towel.home = row.towelSlot;
     scissors.home = row.scissorsSlot;
     towel.tray->setPosition({row.towelSlot.x, row.towelSlot.y - kBelow});
     scissors.tray->setPosition({row.scissorsSlot.x, row.scissorsSlot.y - kBelow});
-    RisePage(row.cleanShave ? Trays({4, 5}) : Trays({4, 5, 6}), 1.5, 0.2, [this] { ShowIndication(4); });
+    RisePage(row.cleanShave ? Trays({kTowel, kScissors}) : Trays({kTowel, kScissors, kTrimmer}), 1.5, 0.2,
+             [this] { ShowIndication(kTowel); });
 }
 
-// Step 4: the towel dries each character drop it meets; the cut guide follows.
+// The towel dries each character drop it meets; the cut guide follows.
 void BoyBeardStyle::MoveTowel(Vec2 p) {
-    Tool& t = tools_[4];
+    Tool& t = tools_[kTowel];
     FollowFinger(t, p);
     const Rect tip = SceneBox(probe_);
     for (int i = 1; i <= 8 && dropCount_ < 8; ++i) {
@@ -432,30 +436,30 @@ void BoyBeardStyle::MoveTowel(Vec2 p) {
         ++dropCount_;
     }
     if (dropCount_ < 8) return;
-    FinishTool(4, t);
+    FinishTool(kTowel, t);
     dropCount_ = 0;
     Burst(target_->position());
     GoHome(t, [this] {
         cutGuide_->setVisible(true);
-        After(0.5, [this] { ShowIndication(5); });
+        After(0.5, [this] { ShowIndication(kScissors); });
     });
 }
 
-// Step 5: the cut points are taken strictly in order, several in one move if they follow on.
+// The cut points are taken strictly in order, several in one move if they follow on.
 void BoyBeardStyle::MoveScissors(Vec2 p) {
-    Tool& t = tools_[5];
+    Tool& t = tools_[kScissors];
     FollowFinger(t, p);
     const Rect tip = SceneBox(probe_);
     for (int i = 1; i <= 7; ++i) {
         Sprite* m = rubMarker(i);
-        if (m->tag() == 1) continue;
+        if (m->tag() == kTagCut) continue;
         if (!SceneBox(m).intersects(tip)) break;  // the next point not yet cut must come first
-        m->setTag(1);
-        ++stepCount_;
+        m->setTag(kTagCut);
+        ++workDone_;
     }
-    if (stepCount_ < 7) return;
-    StopFrames(5);
-    FinishTool(5, t);
+    if (workDone_ < 7) return;
+    StopFrames(kScissors);
+    FinishTool(kScissors, t);
     Burst(target_->position());
     cutGuide_->setVisible(false);
     ch_.beard->setTexture("Cmn_BoyBeardCut.png");
@@ -467,12 +471,12 @@ void BoyBeardStyle::AfterScissors() {
         EnterCleanShave();
         return;
     }
-    PanelInThenArm(6);
+    PanelInThenArm(kTrimmer);
 }
 
-// Step 6: the trimmer fades the beard away while it is on it, uncovering the picked shape.
+// The trimmer fades the beard away while it is on it, uncovering the picked shape.
 void BoyBeardStyle::MoveTrimmer(Vec2 p) {
-    Tool& t = tools_[6];
+    Tool& t = tools_[kTrimmer];
     FollowFinger(t, p);
     if (!Meets(probe_, target_)) {
         StopTrimmerHair();
@@ -489,12 +493,12 @@ void BoyBeardStyle::MoveTrimmer(Vec2 p) {
         return;
     }
     ch_.beard->setOpacity(0);
-    FinishTool(6, t);
+    FinishTool(kTrimmer, t);
     Burst(target_->position());
     StopTrimmerHair();
     trimmerHair_->setVisible(false);
     PanelOut();
-    GoHome(t, [this] { ToPage3(Trays({4, 5, 6})); });
+    GoHome(t, [this] { ToPage3(Trays({kTowel, kScissors, kTrimmer})); });
 }
 
 void BoyBeardStyle::StopTrimmerHair() {
@@ -505,10 +509,10 @@ void BoyBeardStyle::StopTrimmerHair() {
 // Page 3 (gel tube, second shower, second towel) rises after the outgoing page sank.
 void BoyBeardStyle::ToPage3(const std::vector<Node*>& outgoing) {
     SinkPage(outgoing, 1);
-    RisePage(Trays({7, 8, 9}), 1.5, 0.2, [this] { ShowIndication(31); });
+    RisePage(Trays({kGelDab, kSecondShower, kSecondTowel}), 1.5, 0.2, [this] { ShowIndication(kGelTube); });
 }
 
-// Step 32: the finger rubs the gel blobs into a cream layer.
+// The finger rubs the gel blobs into a cream layer.
 void BoyBeardStyle::RubGel(Vec2 p) {
     PlaceProbe(p, 1);
     if (!Meets(probe_, target_)) return;
@@ -522,20 +526,20 @@ void BoyBeardStyle::RubGel(Vec2 p) {
     }
     cream_->setOpacity(255);
     for (int i = 1; i <= 2; ++i) blobs_[i]->setOpacity(0);
-    SetState(32, kStepDone);
+    SetState(kGelRub, kStepDone);
     Burst(target_->position());
     StopLoop();
     PanelOut();
     // The panel is back in, 1 s after it has risen, for the second shower.
     After(1.5, [this] {
         PanelIn();
-        After(0.6, [this] { ShowIndication(8); });
+        After(0.6, [this] { ShowIndication(kSecondShower); });
     });
 }
 
-// Step 8: the second shower washes the cream off and wets the face with a drop every fifth move.
+// The second shower washes the cream off and wets the face with a drop every fifth move.
 void BoyBeardStyle::MoveSecondShower(Vec2 p) {
-    Tool& t = tools_[8];
+    Tool& t = tools_[kSecondShower];
     FollowFinger(t, p);
     if (!Meets(probe_, target_)) return;
     ++showerMoves_;
@@ -546,17 +550,17 @@ void BoyBeardStyle::MoveSecondShower(Vec2 p) {
         return;
     }
     cream_->setOpacity(0);
-    FinishTool(8, t);
+    FinishTool(kSecondShower, t);
     showerMoves_ = 0;
     dropCount_ = 0;
     Burst(target_->position());
     PanelOut();
-    GoHome(t, [this] { After(0.2, [this] { ShowIndication(9); }); });
+    GoHome(t, [this] { After(0.2, [this] { ShowIndication(kSecondTowel); }); });
 }
 
-// Step 9: the second towel dries every scene drop it meets; then the face-gel tube comes alone.
+// The second towel dries every scene drop it meets; then the face-gel tube comes alone.
 void BoyBeardStyle::MoveSecondTowel(Vec2 p) {
-    Tool& t = tools_[9];
+    Tool& t = tools_[kSecondTowel];
     FollowFinger(t, p);
     for (Sprite* d : drops_) {
         if (dropCount_ >= 10) break;
@@ -566,28 +570,28 @@ void BoyBeardStyle::MoveSecondTowel(Vec2 p) {
         ++dropCount_;
     }
     if (dropCount_ < 10) return;
-    FinishTool(9, t);
+    FinishTool(kSecondTowel, t);
     dropCount_ = 0;
     Burst(target_->position());
     GoHome(t, [this] {
-        SinkPage(Trays({7, 8, 9}), 1);
+        SinkPage(Trays({kGelDab, kSecondShower, kSecondTowel}), 1);
         for (int i = 1; i <= 2; ++i) {
             blobs_[i]->setTexture("FSpa_gel.png");
             blobs_[i]->setScale(0);
             blobs_[i]->setOpacity(255);
         }
-        RisePage(Trays({10}), 1.6, 0.1, [this] { ShowIndication(10); });
+        RisePage(Trays({kFaceGelTube}), 1.6, 0.1, [this] { ShowIndication(kFaceGelTube); });
     });
 }
 
-// Step 34: the finger rubs each face-gel blob away, in either order; then the celebration.
+// The finger rubs each face-gel blob away, in either order; then the celebration.
 void BoyBeardStyle::RubFaceGel(Vec2 p) {
     if (!RubGelBlobs({blobs_[1], blobs_[2]}, p, 4, 0.8f)) return;
-    stepCount_ = 0;
+    workDone_ = 0;
     StopLoop();
-    SetState(34, kStepDone);
+    SetState(kFaceGelRub, kStepDone);
     PanelOut();
-    tools_[10].tray->runAction(
+    tools_[kFaceGelTube].tray->runAction(
         Sequence({Delay(0.5), Call([this] { Play("exit_sfx.mp3"); }), EaseBackIn(MoveBy(0.5, {0, -kBelow})),
                   Delay(1), Call([this] { Celebrate(); })}));
 }
@@ -604,62 +608,62 @@ void BoyBeardStyle::EnterCleanShave() {
         d->setPosition(kShaveCharDrops[k - 1]);
         waterdrops::Twinkle(d, k, twinkleDraws_[k]);
     }
-    for (int i = 1; i <= kFoamSpots; ++i) Park(foam_[i]);
-    for (int i = 1; i <= kShaveFoam; ++i) foam_[i]->setPosition(kShaveFoamSpots[i - 1]);
-    SinkPage(Trays({4, 5}), 1);
+    for (int i = 1; i <= kFoamSpotCount; ++i) Park(foam_[i]);
+    for (int i = 1; i <= kShaveFoamCount; ++i) foam_[i]->setPosition(kShaveFoamSpots[i - 1]);
+    SinkPage(Trays({kTowel, kScissors}), 1);
     cream_->setTexture("Beard_FCream.png");
     After(1.5, [this] { PanelIn(); });
-    RisePage(Trays({11, 12, 13}), 1.5, 0.2, [this] { ShowIndication(11); });
+    RisePage(Trays({kShaveSpray, kShaveFoam, kRazor}), 1.5, 0.2, [this] { ShowIndication(kShaveSpray); });
 }
 
-// Step 13: the razor shaves each foamed spot under it; then page 3 rises and the gel follows.
+// The razor shaves each foamed spot under it; then page 3 rises and the gel follows.
 void BoyBeardStyle::MoveRazor(Vec2 p) {
-    Tool& t = tools_[13];
+    Tool& t = tools_[kRazor];
     FollowFinger(t, p);
     const Rect tip = SceneBox(probe_);
-    for (int i = 1; i <= kShaveFoam && stepCount_ < kShaveFoam; ++i) {
+    for (int i = 1; i <= kShaveFoamCount && workDone_ < kShaveFoamCount; ++i) {
         Sprite* spot = foam_[i];
         if (spot->opacity() != 255 || !SpotBox(spot).intersects(tip)) continue;
         spot->setOpacity(254);  // counted once
         spot->runAction(ScaleTo(0.3, 0));
-        ++stepCount_;
+        ++workDone_;
     }
-    if (stepCount_ < kShaveFoam) return;
-    FinishTool(13, t);
+    if (workDone_ < kShaveFoamCount) return;
+    FinishTool(kRazor, t);
     Burst(target_->position());
-    GoHome(t, [this] { ToPage3(Trays({11, 12, 13})); });
+    GoHome(t, [this] { ToPage3(Trays({kShaveSpray, kShaveFoam, kRazor})); });
 }
 
 // ---- early release ----------------------------------------------------------------------------------------
 
 void BoyBeardStyle::Release(int n) {
     switch (n) {
-        case 1:
-        case 5:
-        case 11:
+        case kSpray:
+        case kScissors:
+        case kShaveSpray:
             StopFrames(n);
-            ReleaseTool(n, tools_[n], n != 11);
+            ReleaseTool(n, tools_[n], n != kShaveSpray);
             break;
-        case 3:
-            tools_[3].home = kShowerReleasedTo;
-            ReleaseTool(3, tools_[3], true);
+        case kShower:
+            tools_[kShower].home = kShowerReleasedTo;
+            ReleaseTool(kShower, tools_[kShower], true);
             break;
-        case 6:
+        case kTrimmer:
             StopTrimmerHair();
-            ReleaseTool(6, tools_[6], true);
+            ReleaseTool(kTrimmer, tools_[kTrimmer], true);
             break;
-        case 2:
-        case 4:
-        case 8:
-        case 9:
+        case kFoam:
+        case kTowel:
+        case kSecondShower:
+        case kSecondTowel:
             ReleaseTool(n, tools_[n], true);
             break;
-        case 12:
-        case 13:
+        case kShaveFoam:
+        case kRazor:
             ReleaseTool(n, tools_[n], false);  // the eyes stayed open
             break;
-        case 32:
-        case 34:
+        case kGelRub:
+        case kFaceGelRub:
             // Any lift while a finger rub is armed re-arms it, which restarts its hint.
             RearmFinger(n, kStepDone);
             break;

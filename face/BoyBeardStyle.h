@@ -14,6 +14,29 @@
 
 class BoyBeardStyle : public ActivityScene {
   public:
+    // The step numbers. Tool k is step k's (the gel tubes, tools 7 and 10, have a tray picture only:
+    // tool 7's tube is tapped in step kGelTube); the taps, rubs and the style choice come from 31.
+    enum Step : int {
+        kSpray = 1,
+        kFoam = 2,
+        kShower = 3,
+        kTowel = 4,
+        kScissors = 5,
+        kTrimmer = 6,
+        kGelDab = 7,  // tap the spot: a beard-gel blob grows there
+        kSecondShower = 8,
+        kSecondTowel = 9,
+        kFaceGelTube = 10,
+        kShaveSpray = 11,  // the clean shave's spray, foam and razor
+        kShaveFoam = 12,
+        kRazor = 13,
+        kGelTube = 31,
+        kGelRub = 32,  // the finger rubs the beard gel in
+        kFaceGelDab = 33,
+        kFaceGelRub = 34,
+        kStyle = 35,  // pick a style in the pop-up
+    };
+
     static eng::ScenePtr createScene();
     static std::unique_ptr<BoyBeardStyle> create();
     BoyBeardStyle();

@@ -11,6 +11,7 @@ using namespace eng;
 
 namespace {
 
+constexpr int kTagNextIn = 1;  // the Next button's node tag once it has come in
 // Per character and category: the slot formats of one item, whether slot 0 is a default piece, and
 // where a pick bursts.
 struct DressCategory {
@@ -149,9 +150,10 @@ void DressupView::Pick(int c, int k) {
     BringNextIn();
 }
 
+// Next comes in once, with the first pick; its node tag remembers that it has.
 void DressupView::BringNextIn() {
-    if (nextBtn_->tag() == 1) return;
-    nextBtn_->setTag(1);
+    if (nextBtn_->tag() == kTagNextIn) return;
+    nextBtn_->setTag(kTagNextIn);
     const float rowY = 950.0f + float(BtnPosI5);
     nextBtn_->setPosition({850, rowY});
     nextBtn_->runAction(Sequence(

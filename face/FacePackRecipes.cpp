@@ -2,6 +2,8 @@
 
 namespace facepack {
 
+using namespace facial;
+
 const std::vector<SpoonIngredient>& SpoonIngredients() {
     static const std::vector<SpoonIngredient> rows = {
         {.step = kCoffee,
@@ -146,28 +148,37 @@ const PourIngredient* FindPourIngredient(int step) {
 }
 
 const std::vector<ChainEntry>& Chain(int recipe) {
-    // step, spoonfuls, wait, armed after, sound on the spoon, landing override
     static const std::array<std::vector<ChainEntry>, kRecipeCount + 1> chains = {{
         {},
-        {{kTomato, 0, 1, 1.51, false, 0, nullptr},
-         {kSugar, 2, 1, 1.51, false, 0, nullptr},
-         {kRoseWater, 0, 0.5, 1, false, 0, nullptr},
-         {kMixer, 0, 0.5, 1, false, 0, nullptr}},
-        {{kTomato, 0, 1, 1.51, false, 0, nullptr},
-         {kTurmeric, 2, 1, 1.51, false, 0, nullptr},
-         {kCoconutOil, 0, 0.5, 1, false, 0, nullptr},
-         {kCurd, 1, 0, 0.51, true, 0, nullptr},
-         {kMixer, 0, 0.5, 1, false, 0, nullptr}},
-        {{kCoffee, 2, 1, 1.51, false, 0, nullptr},
-         {kFennu, 2, 0.5, 1, false, 0, nullptr},
-         {kRoseWater, 0, 0.5, 1, false, 0, nullptr},
-         {kMixer, 0, 0.5, 1, false, 0, nullptr}},
+        {{.step = kTomato, .spoonfuls = 0, .wait = 1, .armAfter = 1.51},
+         {.step = kSugar, .spoonfuls = 2, .wait = 1, .armAfter = 1.51},
+         {.step = kRoseWater, .spoonfuls = 0, .wait = 0.5, .armAfter = 1},
+         {.step = kMixer, .spoonfuls = 0, .wait = 0.5, .armAfter = 1}},
+        {{.step = kTomato, .spoonfuls = 0, .wait = 1, .armAfter = 1.51},
+         {.step = kTurmeric, .spoonfuls = 2, .wait = 1, .armAfter = 1.51},
+         {.step = kCoconutOil, .spoonfuls = 0, .wait = 0.5, .armAfter = 1},
+         {.step = kCurd, .spoonfuls = 1, .wait = 0, .armAfter = 0.51, .soundOnSpoon = true},
+         {.step = kMixer, .spoonfuls = 0, .wait = 0.5, .armAfter = 1}},
+        {{.step = kCoffee, .spoonfuls = 2, .wait = 1, .armAfter = 1.51},
+         {.step = kFennu, .spoonfuls = 2, .wait = 0.5, .armAfter = 1},
+         {.step = kRoseWater, .spoonfuls = 0, .wait = 0.5, .armAfter = 1},
+         {.step = kMixer, .spoonfuls = 0, .wait = 0.5, .armAfter = 1}},
         // Recipe 4's coffee has a picture of its own, and its turmeric only tints the coffee layer.
-        {{kCoffee, 1, 1, 1.51, false, kCoffee, "Facial_CoffeIB4.png"},
-         {kTurmeric, 1, 1, 1.51, false, kCoffee, "Facial_CoffeTrmIB4.png"},
-         {kHoney, 1, 0.5, 1.1, true, 0, nullptr},
-         {kRoseWater, 0, 0, 0.51, false, 0, nullptr},
-         {kMixer, 0, 0.5, 1, false, 0, nullptr}},
+        {{.step = kCoffee,
+          .spoonfuls = 1,
+          .wait = 1,
+          .armAfter = 1.51,
+          .landOn = kCoffee,
+          .landPicture = "Facial_CoffeIB4.png"},
+         {.step = kTurmeric,
+          .spoonfuls = 1,
+          .wait = 1,
+          .armAfter = 1.51,
+          .landOn = kCoffee,
+          .landPicture = "Facial_CoffeTrmIB4.png"},
+         {.step = kHoney, .spoonfuls = 1, .wait = 0.5, .armAfter = 1.1, .soundOnSpoon = true},
+         {.step = kRoseWater, .spoonfuls = 0, .wait = 0, .armAfter = 0.51},
+         {.step = kMixer, .spoonfuls = 0, .wait = 0.5, .armAfter = 1}},
     }};
     if (recipe < 1 || recipe > kRecipeCount) return chains[0];
     return chains[recipe];
@@ -190,11 +201,11 @@ const ChainEntry* NextInChain(int recipe, int step) {
 
 const MixAnimation& Mix(int recipe) {
     static const std::array<MixAnimation, kRecipeCount + 1> mixes = {{
-        {{}, 0, 0, nullptr},
-        {{2, 3, 4, 5}, 0.3, 3, nullptr},
-        {{1, 2}, 0.2, 5, "Facial_BowlMixerPack2_3.png"},
-        {{2, 3, 4}, 0.2, 4, "Facial_BowlMixerPack3_5.png"},
-        {{2, 3, 4}, 0.2, 4, "Facial_BowlMixerPack4_5.png"},
+        {.frames = {}, .frameSeconds = 0, .plays = 0, .lastPicture = nullptr},
+        {.frames = {2, 3, 4, 5}, .frameSeconds = 0.3, .plays = 3, .lastPicture = nullptr},
+        {.frames = {1, 2}, .frameSeconds = 0.2, .plays = 5, .lastPicture = "Facial_BowlMixerPack2_3.png"},
+        {.frames = {2, 3, 4}, .frameSeconds = 0.2, .plays = 4, .lastPicture = "Facial_BowlMixerPack3_5.png"},
+        {.frames = {2, 3, 4}, .frameSeconds = 0.2, .plays = 4, .lastPicture = "Facial_BowlMixerPack4_5.png"},
     }};
     if (recipe < 1 || recipe > kRecipeCount) return mixes[0];
     return mixes[recipe];

@@ -6,24 +6,11 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "face/FacialSteps.h"
 
 namespace facepack {
 
 constexpr int kRecipeCount = 4;
-
-// Step numbers of the mixing (they are also the indices of the scene's step states).
-enum Step : int {
-    kCoffee = 4,
-    kFennu = 5,
-    kRoseWater = 6,
-    kMixer = 7,
-    kTomato = 9,
-    kSugar = 10,
-    kTurmeric = 11,
-    kCoconutOil = 12,
-    kCurd = 13,
-    kHoney = 14,
-};
 
 // Where the spoon waits on the side tray between spoonfuls, and where it rests off the edge.
 constexpr eng::Vec2 kSpoonRest{855, 150};
@@ -38,7 +25,7 @@ constexpr eng::Vec2 kMixerHome{617, -12};
 
 // An ingredient taken with the spoon.
 struct SpoonIngredient {
-    int step;
+    int step;                 // a facial::Step
     const char* bowlFull;     // tray tool picture, full
     const char* bowlScooped;  // while the spoon is loaded
     eng::Vec2 bowlRest;       // off the right edge
@@ -77,11 +64,11 @@ struct ChainEntry {
     int spoonfuls;      // spoon steps: how many spoonfuls this recipe takes; pours and mixer: 0
     double wait;        // its tray tool (and the spoon) wait before sliding in
     double armAfter;    // the step is armed this long after the one before is out of the way
-    bool soundOnSpoon;  // the spoon, not the bowl, plays the entry sound
+    bool soundOnSpoon = false;  // the spoon, not the bowl, plays the entry sound
     // The layer picture shown when the spoonful lands, where this recipe differs: the landing changes
     // the layer of `landOn` into `landPicture` (0 and null: the ingredient's own layer is shown).
-    int landOn;
-    const char* landPicture;
+    int landOn = 0;
+    const char* landPicture = nullptr;
 };
 
 // The mix animation's frames for a recipe, and the picture it ends on (null: the last frame stays).

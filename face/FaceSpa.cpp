@@ -53,11 +53,12 @@ void FaceSpa::Build() {
     DoEyeblink();
     StartBreathing();
 
-    SetPickUpOrder({1, 2, 31, 3, 4, 32, 5, 6, 7, 8, 9, 10, 11});
-    SetMoveOrder({1, 2, 3, 5, 6, 7, 8, 9});
-    SetFingerSteps({12});
+    SetPickUpOrder({kTweezer, kPatches, kPatchesOff, kExtractor, kPackBox, kPackChoice, kPads, kSteamer,
+                    kSponge, kShower, kTowel, kGelTube, kGelSpot});
+    SetMoveOrder({kTweezer, kPatches, kExtractor, kPads, kSteamer, kSponge, kShower, kTowel});
+    SetFingerSteps({kGelRub});
 
-    After(1, [this] { ShowIndication(1); });
+    After(1, [this] { ShowIndication(kTweezer); });
 }
 
 void FaceSpa::MakeFace() {
@@ -156,17 +157,17 @@ void FaceSpa::MakePackPopup() {
 
 void FaceSpa::ShowIndication(int n) {
     switch (n) {
-        case 1:
+        case kTweezer:
             for (int i = 1; i <= 8; ++i) {
                 if (brows_[i]->opacity() != 255) continue;
                 DragHint(tweezer_.tray->position(), ScenePoint(brows_[i]));
                 break;
             }
             break;
-        case 2:
-            ArmDragTo(look_.patchTargets[stepCount_ == 0 ? 0 : 1], patch_);
+        case kPatches:
+            ArmDragTo(look_.patchTargets[workDone_ == 0 ? 0 : 1], patch_);
             break;
-        case 3:
+        case kExtractor:
             for (int i = 1; i <= 5; ++i) PlaceMarker(i, ScenePoint(pimples_[i]), 0.5f);
             for (int i = 1; i <= 5; ++i) {
                 if (pimples_[i]->opacity() != 255) continue;
@@ -174,23 +175,23 @@ void FaceSpa::ShowIndication(int n) {
                 break;
             }
             break;
-        case 4:
+        case kPackBox:
             TapHint(packBox_->position());
             break;
-        case 5:
-            PlaceTarget(ScenePoint(pads_[stepCount_ + 1]));
-            DragHint(ScenePoint(platePads_[stepCount_ + 1]), target_->position());
+        case kPads:
+            PlaceTarget(ScenePoint(pads_[workDone_ + 1]));
+            DragHint(ScenePoint(platePads_[workDone_ + 1]), target_->position());
             break;
-        case 6:
+        case kSteamer:
             ArmDragTo({382, 580}, steamer_);
             break;
-        case 7:
+        case kSponge:
             ArmDragTo({376, 571}, sponge_);
             break;
-        case 8:
+        case kShower:
             ArmDragTo(ShowerTarget(), shower_);
             break;
-        case 9:
+        case kTowel:
             PlaceTarget(ShowerTarget());
             for (Sprite* d : drops_) {
                 if (!d->isVisible()) continue;
@@ -198,24 +199,24 @@ void FaceSpa::ShowIndication(int n) {
                 break;
             }
             break;
-        case 10:
+        case kGelTube:
             PlaceTarget({407, 249});
             TapHint(target_->position());
             break;
-        case 11:
-            PlaceTarget(ScenePoint(gel_[stepCount_ + 1]));
+        case kGelSpot:
+            PlaceTarget(ScenePoint(gel_[workDone_ + 1]));
             TapHint(target_->position());
             break;
-        case 12:
+        case kGelRub:
             for (int i = 1; i <= 2; ++i) PlaceMarker(i, kGelMarkers[i - 1]);
             for (int i = 1; i <= 2; ++i) {
-                if (gel_[i]->tag() == 1) continue;
+                if (gel_[i]->tag() == kTagRubbedIn) continue;
                 RubHint(rubMarker(i)->position());
                 break;
             }
             break;
-        case 31:
-            PlaceTarget(look_.patchOffTargets[stepCount_ == 0 ? 0 : 1]);
+        case kPatchesOff:
+            PlaceTarget(look_.patchOffTargets[workDone_ == 0 ? 0 : 1]);
             TapHint(target_->position());
             break;
         default:
@@ -228,46 +229,46 @@ void FaceSpa::ShowIndication(int n) {
 
 bool FaceSpa::PickUp(int n, Vec2 p) {
     switch (n) {
-        case 1:
-            if (!TakeFromTray(1, tweezer_, p)) return false;
+        case kTweezer:
+            if (!TakeFromTray(kTweezer, tweezer_, p)) return false;
             tweezer_.hand->runAction(RotateTo(0.2, 45));
             return true;
-        case 2:
-            return TakeFromTray(2, patch_, p);
-        case 3:
-            return TakeFromTray(3, extractor_, p);
-        case 4:
-            if (!TapStep(4, packBox_, p)) return false;
-            choice_.Open(32, popup::kFacePack);
+        case kPatches:
+            return TakeFromTray(kPatches, patch_, p);
+        case kExtractor:
+            return TakeFromTray(kExtractor, extractor_, p);
+        case kPackBox:
+            if (!TapStep(kPackBox, packBox_, p)) return false;
+            choice_.Open(kPackChoice, popup::kFacePack);
             return true;
-        case 32: {
+        case kPackChoice: {
             const int box = choice_.BoxAt(p);
             if (box == 0) return false;
             PickPack(box);
             return true;
         }
-        case 5: {
-            Sprite* platePad = platePads_[stepCount_ + 1];
+        case kPads: {
+            Sprite* platePad = platePads_[workDone_ + 1];
             if (!Hit(platePad, p)) return false;
             pad_.tray = platePad;  // the pad rests on the plate until it is taken
             pad_.home = ScenePoint(platePad);
-            TakeTool(5, pad_, p);
+            TakeTool(kPads, pad_, p);
             return true;
         }
-        case 6:
-            return TakeFromTray(6, steamer_, p);
-        case 7:
-            if (!TakeFromTray(7, sponge_, p)) return false;
+        case kSteamer:
+            return TakeFromTray(kSteamer, steamer_, p);
+        case kSponge:
+            if (!TakeFromTray(kSponge, sponge_, p)) return false;
             spongeInBowl_->setTexture("Facial_BtmPTool2_3.png");
             dirt_->setPosition(p);
             return true;
-        case 8:
-            return TakeFromTray(8, shower_, p);
-        case 9:
-            return TakeFromTray(9, towel_, p);
-        case 10:
-        case 11:
-        case 31:
+        case kShower:
+            return TakeFromTray(kShower, shower_, p);
+        case kTowel:
+            return TakeFromTray(kTowel, towel_, p);
+        case kGelTube:
+        case kGelSpot:
+        case kPatchesOff:
             return TapSpot(n, p);
         default:
             return false;
@@ -276,46 +277,46 @@ bool FaceSpa::PickUp(int n, Vec2 p) {
 
 bool FaceSpa::TapSpot(int n, Vec2 p) {
     if (!TapStep(n, target_, p)) return false;
-    if (n == 10) After(0.1, [this] { ShowIndication(11); });
-    if (n == 11) TapGelSpot();
-    if (n == 31) TapPatchOff();
+    if (n == kGelTube) After(0.1, [this] { ShowIndication(kGelSpot); });
+    if (n == kGelSpot) TapGelSpot();
+    if (n == kPatchesOff) TapPatchOff();
     return true;
 }
 
-// Step 31: the patches come off one tap at a time, and the dark circles with the first.
+// The patches come off one tap at a time, and the dark circles with the first.
 void FaceSpa::TapPatchOff() {
-    ++stepCount_;
-    patches_[stepCount_]->setVisible(false);
+    ++workDone_;
+    patches_[workDone_]->setVisible(false);
     darkCircles_->setVisible(false);
-    if (stepCount_ < 2) {
-        After(0.2, [this] { ShowIndication(31); });
+    if (workDone_ < 2) {
+        After(0.2, [this] { ShowIndication(kPatchesOff); });
         return;
     }
     DoEyeblink();
-    stepCount_ = 0;
+    workDone_ = 0;
     Burst(kBurstAt);
-    After(0.5, [this] { ShowIndication(3); });
+    After(0.5, [this] { ShowIndication(kExtractor); });
 }
 
-// Step 11: a gel blob grows on the tapped spot; two rounds of tube and spot.
+// A gel blob grows on the tapped spot; two rounds of tube and spot.
 void FaceSpa::TapGelSpot() {
-    ++stepCount_;
-    gel_[stepCount_]->runAction(ScaleTo(0.3, 1));
-    if (stepCount_ < 2) {
-        After(0.1, [this] { ShowIndication(10); });
+    ++workDone_;
+    gel_[workDone_]->runAction(ScaleTo(0.3, 1));
+    if (workDone_ < 2) {
+        After(0.1, [this] { ShowIndication(kGelTube); });
         return;
     }
-    stepCount_ = 0;
+    workDone_ = 0;
     PanelIn();
-    After(0.51, [this] { ShowIndication(12); });
+    After(0.51, [this] { ShowIndication(kGelRub); });
 }
 
-// Step 32: the chosen pack shows on the face once the pop-up has closed.
+// The chosen pack shows on the face once the pop-up has closed.
 void FaceSpa::PickPack(int box) {
     mask_->setTexture(strf(look_.maskFormat, box));
-    choice_.Pick(32, box, popup::kFacePack, [this] {
+    choice_.Pick(kPackChoice, box, popup::kFacePack, [this] {
         mask_->setOpacity(255);
-        After(0.5, [this] { ShowIndication(5); });
+        After(0.5, [this] { ShowIndication(kPads); });
     });
 }
 
@@ -323,31 +324,31 @@ void FaceSpa::PickPack(int box) {
 
 void FaceSpa::Move(int n, Vec2 p) {
     switch (n) {
-        case 1:
+        case kTweezer:
             MovePluck(p);
             break;
-        case 2:
+        case kPatches:
             MovePatch(p);
             break;
-        case 3:
+        case kExtractor:
             MoveExtractor(p);
             break;
-        case 5:
+        case kPads:
             MovePad(p);
             break;
-        case 6:
+        case kSteamer:
             MoveSteamer(p);
             break;
-        case 7:
+        case kSponge:
             MoveSponge(p);
             break;
-        case 8:
+        case kShower:
             MoveShower(p);
             break;
-        case 9:
+        case kTowel:
             MoveTowel(p);
             break;
-        case 12:
+        case kGelRub:
             RubGel(p);
             break;
         default:
@@ -355,7 +356,7 @@ void FaceSpa::Move(int n, Vec2 p) {
     }
 }
 
-// Step 1: one brow hair per move; the tweezer snaps shut for 0.15 s while its turn runs on.
+// One brow hair per move; the tweezer snaps shut for 0.15 s while its turn runs on.
 void FaceSpa::MovePluck(Vec2 p) {
     FollowFinger(tweezer_, p);
     const Rect tip = SceneBox(probe_);
@@ -369,86 +370,86 @@ void FaceSpa::MovePluck(Vec2 p) {
         hand->setTexture("FSpa_Utool1_1.png");
         hand->runAction(Tagged(Sequence({Delay(0.15), Call([hand] { hand->setTexture("FSpa_Utool1.png"); })}),
                                kTagRestore));
-        ++stepCount_;
+        ++workDone_;
         ch_.body->reorderChild(hair, 10);
         hair->runAction(Sequence({MoveBy(1, {0, -200}), Spawn({MoveBy(1, {0, -200}), FadeOut(1)})}));
         break;
     }
-    if (stepCount_ < 8) return;
-    FinishTool(1, tweezer_);
+    if (workDone_ < 8) return;
+    FinishTool(kTweezer, tweezer_);
     Burst(kBurstAt);
     tweezer_.hand->runAction(RotateTo(0.2, 0));
-    GoHome(tweezer_, [this] { After(1, [this] { ShowIndication(2); }); });
+    GoHome(tweezer_, [this] { After(1, [this] { ShowIndication(kPatches); }); });
 }
 
-// Step 2: each patch flies to its place under an eye; after the second the timer clock runs.
+// Each patch flies to its place under an eye; after the second the timer clock runs.
 void FaceSpa::MovePatch(Vec2 p) {
     FollowFinger(patch_, p);
     if (!Meets(patch_.hand, target_)) return;
-    SetState(2, kStepDone);
-    const int k = ++stepCount_;
+    SetState(kPatches, kStepDone);
+    const int k = ++workDone_;
     RunPlacing(patch_, MoveTo(0.2, ScenePoint(patches_[k])), [this, k] {
         patches_[k]->setVisible(true);
         if (k == 1) patch_.hand->setTexture("FSpa_EMarkTool2.png");
     });
     if (k == 1) {
-        ShowIndication(2);
+        ShowIndication(kPatches);
         return;
     }
-    stepCount_ = 0;
+    workDone_ = 0;
     RunTimerClock({}, [this] {
         ResetTimerHands();
-        After(0.5, [this] { ShowIndication(31); });
+        After(0.5, [this] { ShowIndication(kPatchesOff); });
     });
 }
 
-// Step 3: one pimple per move; after the fifth, page 1 sinks and page 2 rises.
+// One pimple per move; after the fifth, page 1 sinks and page 2 rises.
 void FaceSpa::MoveExtractor(Vec2 p) {
     FollowFinger(extractor_, p);
     for (int i = 1; i <= 5; ++i) {
         if (pimples_[i]->opacity() != 255 || !Meets(rubMarker(i), probe_)) continue;
         pimples_[i]->setOpacity(254);
         pimples_[i]->setTexture("FSpa_CharPimple1.png");
-        ++stepCount_;
+        ++workDone_;
         Play("Cmn_PimpleBurst.mp3");
         break;
     }
-    if (stepCount_ < 5) return;
-    FinishTool(3, extractor_);
+    if (workDone_ < 5) return;
+    FinishTool(kExtractor, extractor_);
     Burst(kBurstAt);
     probe_->setScale(1);
     for (int i = 1; i <= 5; ++i) rubMarker(i)->setScale(1);
     GoHome(extractor_, [this] {
         SinkPage({tweezer_.tray, patch_.tray, extractor_.tray}, 1);
-        RisePage({packBox_, padPlate_, steamer_.tray}, 1.5, 0.2, [this] { ShowIndication(4); });
+        RisePage({packBox_, padPlate_, steamer_.tray}, 1.5, 0.2, [this] { ShowIndication(kPackBox); });
     });
 }
 
-// Step 5: each pad flies onto an eye; after the second the progress panel comes in for the steam.
+// Each pad flies onto an eye; after the second the progress panel comes in for the steam.
 void FaceSpa::MovePad(Vec2 p) {
     FollowFinger(pad_, p);
     if (!Meets(pad_.hand, target_)) return;
-    SetState(5, kStepDone);
-    const int k = ++stepCount_;
+    SetState(kPads, kStepDone);
+    const int k = ++workDone_;
     RunPlacing(pad_, MoveTo(0.5, target_->position()), [this, k] { pads_[k]->setVisible(true); });
     if (k == 1) {
-        After(0.2, [this] { ShowIndication(5); });
+        After(0.2, [this] { ShowIndication(kPads); });
         return;
     }
-    stepCount_ = 0;
+    workDone_ = 0;
     Burst(kBurstAt);
     PanelIn();
-    After(0.51, [this] { ShowIndication(6); });
+    After(0.51, [this] { ShowIndication(kSteamer); });
 }
 
-// Step 6: 100 moves over the face fill the bar; then the timer clock runs and the mask dries.
+// 100 moves over the face fill the bar; then the timer clock runs and the mask dries.
 void FaceSpa::MoveSteamer(Vec2 p) {
     FollowFinger(steamer_, p);
     if (!Meets(steamer_.hand, target_)) return;
-    ++stepCount_;
-    SetProgress(float(stepCount_));
-    if (stepCount_ < 100) return;
-    FinishTool(6, steamer_);
+    ++workDone_;
+    SetProgress(float(workDone_));
+    if (workDone_ < 100) return;
+    FinishTool(kSteamer, steamer_);
     Burst(target_->position());
     PanelOut();
     GoHome(steamer_, [this] {
@@ -468,7 +469,7 @@ void FaceSpa::MoveSteamer(Vec2 p) {
                         After(1, [this] {
                             PanelIn();
                             RisePage({sponge_.tray, shower_.tray, towel_.tray}, 0, 0.2,
-                                     [this] { ShowIndication(7); });
+                                     [this] { ShowIndication(kSponge); });
                         });
                     });
                 });
@@ -476,7 +477,7 @@ void FaceSpa::MoveSteamer(Vec2 p) {
     });
 }
 
-// Step 7: the sponge wipes the mask off, 2 opacity a move, and carries the dirt away.
+// The sponge wipes the mask off, 2 opacity a move, and carries the dirt away.
 void FaceSpa::MoveSponge(Vec2 p) {
     PlaceProbe(p, 1);
     sponge_.hand->setPosition(p);
@@ -491,7 +492,7 @@ void FaceSpa::MoveSponge(Vec2 p) {
     }
     mask_->setOpacity(0);
     dirt_->setOpacity(255);
-    SetState(7, kStepDone);
+    SetState(kSponge, kStepDone);
     DoEyeblink();
     PanelOut();
     StopLoop();
@@ -500,11 +501,11 @@ void FaceSpa::MoveSponge(Vec2 p) {
     dirt_->runAction(Sequence({Call([this] { Play("exit_sfx.mp3"); }),
                                EaseBackIn(MoveTo(0.5, {-100, dirt_->position().y})), Call([this] {
                                    PanelIn();
-                                   After(0.51, [this] { ShowIndication(8); });
+                                   After(0.51, [this] { ShowIndication(kShower); });
                                })}));
 }
 
-// Step 8: the shower shows a water drop every 5th move on the face; ten drops end it.
+// The shower shows a water drop every 5th move on the face; ten drops end it.
 void FaceSpa::MoveShower(Vec2 p) {
     FollowFinger(shower_, p);
     if (!Meets(probe_, target_)) return;
@@ -512,17 +513,17 @@ void FaceSpa::MoveShower(Vec2 p) {
     AddProgress(2);
     if (showerMoves_ % 5 == 0 && dropCount_ < WaterDropCount()) waterDrop(++dropCount_)->setVisible(true);
     if (dropCount_ < 10) return;
-    SetState(8, kStepDone);
+    SetState(kShower, kStepDone);
     dropCount_ = 0;
     DoEyeblink();
     PanelOut();
     StopParticles(shower_);
     StopLoop();
     Burst(target_->position());
-    GoHome(shower_, [this] { After(0.1, [this] { ShowIndication(9); }); });
+    GoHome(shower_, [this] { After(0.1, [this] { ShowIndication(kTowel); }); });
 }
 
-// Step 9: the towel dries every shown drop it touches, several in one move if it can.
+// The towel dries every shown drop it touches, several in one move if it can.
 void FaceSpa::MoveTowel(Vec2 p) {
     FollowFinger(towel_, p);
     for (Sprite* d : drops_) {
@@ -532,21 +533,21 @@ void FaceSpa::MoveTowel(Vec2 p) {
         if (++dropCount_ == 10) break;
     }
     if (dropCount_ < 10) return;
-    FinishTool(9, towel_);
+    FinishTool(kTowel, towel_);
     dropCount_ = 0;
     Burst(target_->position());
     GoHome(towel_, [this] {
         SinkPage({sponge_.tray, shower_.tray, towel_.tray}, 1);
-        RisePage({tube_}, 1.6, 0.1, [this] { ShowIndication(10); });
+        RisePage({tube_}, 1.6, 0.1, [this] { ShowIndication(kGelTube); });
     });
 }
 
-// Step 12: the finger rubs each gel blob away, 4 opacity a move; then the celebration.
+// The finger rubs each gel blob away, 4 opacity a move; then the celebration.
 void FaceSpa::RubGel(Vec2 p) {
     if (!RubGelBlobs({gel_[1], gel_[2]}, p, 4, 0.8f)) return;
-    stepCount_ = 0;
+    workDone_ = 0;
     StopLoop();
-    SetState(12, kStepDone);
+    SetState(kGelRub, kStepDone);
     PanelOut();
     tube_->runAction(
         Sequence({Delay(0.5), Call([this] { Play("exit_sfx.mp3"); }), EaseBackIn(MoveBy(0.5, {0, -kBelow})),
@@ -558,36 +559,36 @@ void FaceSpa::RubGel(Vec2 p) {
 
 void FaceSpa::Release(int n) {
     switch (n) {
-        case 1:
+        case kTweezer:
             tweezer_.hand->runAction(RotateTo(0.2, 0));
-            ReleaseTool(1, tweezer_, true);
+            ReleaseTool(kTweezer, tweezer_, true);
             break;
-        case 2:
-            ReleaseTool(2, patch_, stepCount_ == 0);
+        case kPatches:
+            ReleaseTool(kPatches, patch_, workDone_ == 0);
             break;  // eyes stay shut once a patch is on
-        case 3:
-            ReleaseTool(3, extractor_, true);
+        case kExtractor:
+            ReleaseTool(kExtractor, extractor_, true);
             break;
-        case 5:
-            ReleaseTool(5, pad_, stepCount_ == 0);
+        case kPads:
+            ReleaseTool(kPads, pad_, workDone_ == 0);
             break;
-        case 6:
-            ReleaseTool(6, steamer_, true);
+        case kSteamer:
+            ReleaseTool(kSteamer, steamer_, true);
             break;
-        case 7:
+        case kSponge:
             dirt_->runAction(Sequence({MoveTo(0.5, kSpongeParkFrom), Call([this] { Park(dirt_); })}));
-            ReleaseTool(7, sponge_, true, 0.5,
+            ReleaseTool(kSponge, sponge_, true, 0.5,
                         [this] { spongeInBowl_->setTexture("Facial_BtmPTool2_2.png"); });
             break;
-        case 8:
-            ReleaseTool(8, shower_, true);
+        case kShower:
+            ReleaseTool(kShower, shower_, true);
             break;
-        case 9:
-            ReleaseTool(9, towel_, true);
+        case kTowel:
+            ReleaseTool(kTowel, towel_, true);
             break;
-        case 12:
+        case kGelRub:
             // Any lift while the finger step is armed re-arms it, which restarts its hint.
-            RearmFinger(12, kStepDone);
+            RearmFinger(kGelRub, kStepDone);
             break;
         default:
             break;

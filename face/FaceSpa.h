@@ -21,14 +21,33 @@ struct FaceSpaLook {
     std::array<eng::Vec2, 2> patches;
     std::array<eng::Vec2, 2> pads;
     std::array<eng::Vec2, 2> gelBlobs;
-    std::array<eng::Vec2, 2> patchTargets;     // step 2, first and second patch
-    std::array<eng::Vec2, 2> patchOffTargets;  // step 31
-    eng::Vec2 showerTarget;                    // steps 8 and 9
+    std::array<eng::Vec2, 2> patchTargets;     // the first and second patch
+    std::array<eng::Vec2, 2> patchOffTargets;  // the taps that take them off
+    eng::Vec2 showerTarget;                    // the shower and the towel
     bool hairCap;                              // the girl wears "GFacial_Cap.png" over hidden hair
 };
 
 class FaceSpa : public ActivityScene {
   public:
+    // The step numbers, in the order they come up: the tool steps from 1, the patches' taps and the
+    // pack's choice from 31.
+    enum Step : int {
+        kTweezer = 1,      // pluck the eight brow hairs
+        kPatches = 2,      // the two eye patches on
+        kPatchesOff = 31,  // tap them off after the timer clock
+        kExtractor = 3,    // the five pimples
+        kPackBox = 4,      // tap the pack box
+        kPackChoice = 32,  // pick a pack in the pop-up
+        kPads = 5,         // the two eye pads on
+        kSteamer = 6,
+        kSponge = 7,
+        kShower = 8,
+        kTowel = 9,
+        kGelTube = 10,  // tap the tube, then the spot (twice)
+        kGelSpot = 11,
+        kGelRub = 12,  // the finger rubs the two blobs in
+    };
+
     FaceSpa(const char* className, const FaceSpaLook& look);
     void ShowIndication(int n) override;
 

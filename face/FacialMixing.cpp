@@ -10,15 +10,8 @@
 #include "shell/GameState.h"
 
 using namespace eng;
+using namespace facial;
 using namespace facepack;
-
-namespace {
-
-constexpr int kRecipeStep = 2;
-constexpr int kBowlStep = 3;
-constexpr int kBrushStep = 31;
-
-}  // namespace
 
 // ---- set-up ---------------------------------------------------------------------------------------
 
@@ -28,10 +21,10 @@ void FacialScene::MakeMixingCorner() {
     sideTrayBowl_ = Pic(this, "Facial_FPPbowl.png", {1015, 40}, mixing::kSideTrayZ);
     bowl_.Make(choice_.frame());
     handBowl_ = mixing::MakeHandBowl(this);
-    tools_[kBowlStep] = Tool{};
-    tools_[kBowlStep].tray = sideTrayBowl_;
-    tools_[kBowlStep].hand = handBowl_;
-    tools_[kBowlStep].home = mixing::kHandBowlHome;
+    tools_[kBowl] = Tool{};
+    tools_[kBowl].tray = sideTrayBowl_;
+    tools_[kBowl].hand = handBowl_;
+    tools_[kBowl].home = mixing::kHandBowlHome;
     MakeIngredientTools();
 }
 
@@ -101,12 +94,12 @@ void FacialScene::MakeBowlLayers() {
     mixAnim_ = bowl_.AddLayer("Facial_BowlMixerPack1_1.png", LayerStart::Transparent);
 }
 
-// ---- step 2, the recipe -----------------------------------------------------------------------------
+// ---- the recipe -----------------------------------------------------------------------------
 
 bool FacialScene::PickRecipe(Vec2 p) {
     const int box = choice_.BoxAt(p);
     if (box == 0) return false;
-    choice_.Pick(kRecipeStep, box, popup::kPackMixing, {});
+    choice_.Pick(kRecipe, box, popup::kPackMixing, {});
     recipe_ = box;
     // The box's pulse (0.25 s) and a 0.5 s wait, then the side tray brings the empty bowl.
     After(0.75, [this] { BringSideTrayIn(); });
@@ -117,18 +110,18 @@ void FacialScene::BringSideTrayIn() {
     for (Sprite* box : choice_.boxes()) box->setVisible(false);
     sideTray_->runAction(mixing::SlideIn(mixing::kSideTrayTravel, true));
     sideTrayBowl_->runAction(mixing::SlideIn(mixing::kSideTrayTravel, false));
-    After(0.51, [this] { ShowIndication(kBowlStep); });
+    After(0.51, [this] { ShowIndication(kBowl); });
 }
 
-// ---- step 3, the bowl ---------------------------------------------------------------------------------
+// ---- the bowl ---------------------------------------------------------------------------------
 
 void FacialScene::MoveHandBowl(Vec2 p) {
-    FollowFinger(tools_[kBowlStep], p);
+    FollowFinger(tools_[kBowl], p);
     if (Meets(probe_, target_)) DropBowl();
 }
 
 void FacialScene::DropBowl() {
-    SetState(kBowlStep, kStepDone);
+    SetState(kBowl, kStepDone);
     bowl_.Drop(handBowl_, [this] { Burst(target_->position()); });
     const auto& chain = Chain(recipe_);
     if (!chain.empty()) BringIn(chain.front());  // the first ingredient starts coming in at once
@@ -289,7 +282,7 @@ void FacialScene::PourEnded(int n) {
         Sequence({mixing::SlideOut(row.goesOut, true, 0.5), Call([this, n] { BringInAfter(n); })}));
 }
 
-// ---- step 7, the mixer -----------------------------------------------------------------------------------
+// ---- the mixer -----------------------------------------------------------------------------------
 
 void FacialScene::MoveMixer(Vec2 p) {
     Tool& t = tools_[kMixer];
@@ -352,11 +345,11 @@ void FacialScene::PackOnTable() {
     } else {
         faceMask_->setTexture(strf("Facial_FaceMask%d.png", recipe_));
     }
-    tools_[kBrushStep].hand->setTexture(strf("Facial_BtmUTool1_%d.png", recipe_));
+    tools_[kBrush].hand->setTexture(strf("Facial_BtmUTool1_%d.png", recipe_));
     Park(tableBowl_);
     Park(tableBrush_);
     maskBowl_->setPosition({384, 230});
     brush_->setPosition({437, 306});
     panel_->runAction(Sequence({Delay(0.5), Call([this] { PanelIn(); })}));
-    After(1, [this] { ShowIndication(kBrushStep); });
+    After(1, [this] { ShowIndication(kBrush); });
 }

@@ -8,18 +8,10 @@
 #include "shell/GameState.h"
 
 using namespace eng;
+using namespace facial;
 using namespace facepack;
 
 namespace {
-
-constexpr int kTableBowlStep = 1;
-constexpr int kRecipeStep = 2;
-constexpr int kBowlStep = 3;
-constexpr int kCapStep = 15;
-constexpr int kBrushStep = 31;
-constexpr int kSpongeStep = 32;
-constexpr int kShowerStep = 33;
-constexpr int kTowelStep = 34;
 
 // Where the dragged tools must arrive.
 constexpr Vec2 kBowlTarget{383, 380};   // the bowl, the tomato, the coconut oil and most spoons
@@ -68,13 +60,14 @@ void FacialScene::Build() {
     MakeTimerClock();
     MakeProgressPanel();
 
-    std::vector<int> order = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14};
-    if (look_.hairCap) order.push_back(kCapStep);
-    order.insert(order.end(), {kBrushStep, kSpongeStep, kShowerStep, kTowelStep});
+    std::vector<int> order = {kTableBowl, kRecipe, kBowl,     kCoffee,     kFennu, kRoseWater, kMixer,
+                              kTomato,    kSugar,  kTurmeric, kCoconutOil, kCurd,  kHoney};
+    if (look_.hairCap) order.push_back(kHairCap);
+    order.insert(order.end(), {kBrush, kSponge, kShower, kTowel});
     SetPickUpOrder(order);
     SetMoveOrder(std::vector<int>(order.begin() + 2, order.end()));  // the two taps have no tool
 
-    const int first = look_.hairCap ? kCapStep : kTableBowlStep;
+    const int first = look_.hairCap ? kHairCap : kTableBowl;
     After(1, [this, first] { ShowIndication(first); });
 }
 
@@ -115,7 +108,7 @@ void FacialScene::MakeTablePage() {
 
 void FacialScene::MakeHairCapTools() {
     if (!look_.hairCap) return;
-    Tool& cap = tools_[kCapStep];
+    Tool& cap = tools_[kHairCap];
     cap.tray = Pic(this, "GFacial_PTool1.png", {380, 202}, 10);
     cap.hand = Pic(this, "GFacial_UTool1.png", kParked, 10);
     cap.home = cap.tray->position();
@@ -125,7 +118,7 @@ void FacialScene::MakeTreatmentTools() {
     maskBowl_ = Pic(this, "Facial_BtmPTool1_1.png", {384, -270}, 1);
     brush_ = Pic(this, "Facial_FPPBrush.png", {437, -194}, 1);
     brush_->setAnchorPoint({0.7f, 0.7f});
-    Tool& brush = tools_[kBrushStep];
+    Tool& brush = tools_[kBrush];
     brush.tray = brush_;
     brush.hand = Pic(this, "Facial_BtmUTool1_1.png", kParked, 1);
     brush.hand->setAnchorPoint({0.5f, 0.3f});
@@ -133,7 +126,7 @@ void FacialScene::MakeTreatmentTools() {
 
     spongeDish_ = Pic(this, "Facial_BtmPTool2_1.png", {128, -274}, 1);
     spongeInDish_ = PicCentred(spongeDish_, "Facial_BtmPTool2_2.png");
-    Tool& sponge = tools_[kSpongeStep];
+    Tool& sponge = tools_[kSponge];
     sponge.tray = spongeDish_;
     sponge.hidesTray = false;  // only the sponge leaves its dish
     sponge.hand = Pic(this, "Facial_BtmUTool2.png", kParked, 1);
@@ -142,7 +135,7 @@ void FacialScene::MakeTreatmentTools() {
     dirtOverlay_->setOpacity(0);
 
     shower_ = Pic(this, "Facial_BtmPTool3.png", {376, -292}, 1);
-    Tool& shower = tools_[kShowerStep];
+    Tool& shower = tools_[kShower];
     shower.tray = shower_;
     shower.hand = Pic(this, "Facial_BtmUTool3.png", kParked, 1);
     shower.hand->setAnchorPoint({0.6f, 0.85f});
@@ -151,11 +144,11 @@ void FacialScene::MakeTreatmentTools() {
     shower.loopSound = "Common_ShowerSnd.mp3";
 
     towel_ = Pic(this, "Facial_BtmPTool4.png", {646, -292}, 1);
-    Tool& towel = tools_[kTowelStep];
+    Tool& towel = tools_[kTowel];
     towel.tray = towel_;
     towel.hand = Pic(this, "Facial_BtmUTool4.png", kParked, 1);
 
-    for (int n : {kBrushStep, kSpongeStep, kShowerStep, kTowelStep}) tools_[n].closesEyes = true;
+    for (int n : {kBrush, kSponge, kShower, kTowel}) tools_[n].closesEyes = true;
 }
 
 ParticleEffect* FacialScene::StoppedParticles(Node* on, const char* file, Vec2 at, float turn, int z) {
@@ -171,21 +164,21 @@ void FacialScene::MakePourParticles() {
     particles_[kRoseWater] =
         StoppedParticles(tools_[kRoseWater].hand, "RoseWaterParticle.plist", {50, 315}, 115, -1);
     particles_[kCoconutOil] = StoppedParticles(tools_[kCoconutOil].hand, "CoconutOil.plist", {42, 290}, 65);
-    tools_[kShowerStep].particles =
-        StoppedParticles(tools_[kShowerStep].hand, "WaterShower.plist", {21, 1268}, 0, -1);
+    tools_[kShower].particles =
+        StoppedParticles(tools_[kShower].hand, "WaterShower.plist", {21, 1268}, 0, -1);
 }
 
 // ---- arming -------------------------------------------------------------------------------------
 
 void FacialScene::ShowIndication(int n) {
     switch (n) {
-        case kTableBowlStep:
+        case kTableBowl:
             TapHint(tableBowl_->position());
             break;
-        case kRecipeStep:
+        case kRecipe:
             TapHint(kParked);
             break;  // the player taps a box; no hint is seen
-        case kBowlStep:
+        case kBowl:
             ArmDragTo(kBowlTarget, sideTrayBowl_);
             break;
         case kCoffee:
@@ -206,16 +199,16 @@ void FacialScene::ShowIndication(int n) {
         case kHoney:
             ArmDragTo(kBowlTarget, spoon_);
             break;
-        case kCapStep:
+        case kHairCap:
             if (!cap_) return;
-            ArmDragTo(ScenePoint(cap_), tools_[kCapStep].tray);
+            ArmDragTo(ScenePoint(cap_), tools_[kHairCap].tray);
             break;
-        case kBrushStep:
-        case kSpongeStep:
-        case kShowerStep:
+        case kBrush:
+        case kSponge:
+        case kShower:
             ArmDragTo(kFaceTarget, tools_[n].tray);
             break;
-        case kTowelStep:
+        case kTowel:
             PlaceTarget(kFaceTarget);
             for (int i = 1; i <= WaterDropCount(); ++i) {
                 if (!waterDrop(i)->isVisible()) continue;
@@ -232,17 +225,17 @@ void FacialScene::ShowIndication(int n) {
 // ---- touches ------------------------------------------------------------------------------------
 
 bool FacialScene::PickUp(int n, Vec2 p) {
-    if (n == kTableBowlStep) {
-        if (!TapStep(kTableBowlStep, tableBowl_, p)) return false;
+    if (n == kTableBowl) {
+        if (!TapStep(kTableBowl, tableBowl_, p)) return false;
         TapTableBowl();
         return true;
     }
-    if (n == kRecipeStep) return PickRecipe(p);
+    if (n == kRecipe) return PickRecipe(p);
     Tool& t = tools_[n];
     if (!t.tray || !Hit(t.tray, p)) return false;
     if (IsSpoonStep(n)) {
         TakeSpoon(n, p);
-    } else if (n >= kBrushStep) {
+    } else if (n >= kBrush) {
         TakeTreatmentTool(n, p);
     } else {
         TakeTool(n, t, p);
@@ -253,7 +246,7 @@ bool FacialScene::PickUp(int n, Vec2 p) {
 void FacialScene::Move(int n, Vec2 p) {
     if (IsSpoonStep(n)) return MoveSpoon(n, p);
     switch (n) {
-        case kBowlStep:
+        case kBowl:
             return MoveHandBowl(p);
         case kRoseWater:
         case kTomato:
@@ -261,15 +254,15 @@ void FacialScene::Move(int n, Vec2 p) {
             return MovePourer(n, p);
         case kMixer:
             return MoveMixer(p);
-        case kCapStep:
+        case kHairCap:
             return MoveCap(p);
-        case kBrushStep:
+        case kBrush:
             return Brush(p);
-        case kSpongeStep:
+        case kSponge:
             return Sponge(p);
-        case kShowerStep:
+        case kShower:
             return Shower(p);
-        case kTowelStep:
+        case kTowel:
             return Towel(p);
         default:
             return;
@@ -278,29 +271,29 @@ void FacialScene::Move(int n, Vec2 p) {
 
 void FacialScene::Release(int n) {
     if (IsSpoonStep(n)) return ReleaseSpoon(n);
-    if (n >= kBrushStep) return ReleaseTreatmentTool(n);
+    if (n >= kBrush) return ReleaseTreatmentTool(n);
     // The bowl, the pourers, the mixer and the cap fly home and their tray tool shows again.
     ReleaseTool(n, tools_[n], false);
 }
 
-// ---- step 1, the table bowl ----------------------------------------------------------------------
+// ---- the table bowl ----------------------------------------------------------------------
 
 void FacialScene::TapTableBowl() {
     const PopupStyle& style = popup::kPackMixing;
-    choice_.Open(kRecipeStep, style);
+    choice_.Open(kRecipe, style);
     // The recipe step is armed with its hint out of sight, just as the pop-up arms it.
     After(style.openWait + 0.5 + style.armDelay, [this] { TapHint(kParked); });
 }
 
-// ---- step 15, the girl's hair cap ----------------------------------------------------------------
+// ---- the girl's hair cap ----------------------------------------------------------------
 
 void FacialScene::MoveCap(Vec2 p) {
-    Tool& t = tools_[kCapStep];
+    Tool& t = tools_[kHairCap];
     FollowFinger(t, p);
     if (!Meets(probe_, target_)) return;
-    SetState(kCapStep, kStepDone);
+    SetState(kHairCap, kStepDone);
     t.hand->runAction(Sequence({MoveTo(0.3, target_->position()), Call([this] {
-                                    Park(tools_[kCapStep].hand);
+                                    Park(tools_[kHairCap].hand);
                                     CapOn();
                                 })}));
 }
@@ -317,5 +310,5 @@ void FacialScene::CapOn() {
     };
     tableBowl_->runAction(rise());
     tableBrush_->runAction(
-        Sequence({rise(), Call([this] { After(0.2, [this] { ShowIndication(kTableBowlStep); }); })}));
+        Sequence({rise(), Call([this] { After(0.2, [this] { ShowIndication(kTableBowl); }); })}));
 }

@@ -1,10 +1,7 @@
 // The facial, shared by the boy and the girl: the customer's dusty face, the face-pack pop-up where a
 // recipe is picked and mixed, then the pack brushed on, left on under the timer clock, sponged off,
-// rinsed with the shower and dried with the towel. The girl first gets her hair cap on.
-//
-// Steps: 1 tap the table bowl; 2 pick a recipe; 3 the empty bowl into the pop-up; 4 coffee; 5 fennu;
-// 6 rose water; 7 mixer; 9 tomato juice; 10 sugar; 11 turmeric; 12 coconut oil; 13 curd; 14 honey;
-// 15 hair cap (girl); 31 brush; 32 sponge; 33 shower; 34 towel. Steps 8 and 16 to 30 are not used.
+// rinsed with the shower and dried with the towel. The girl first gets her hair cap on. Its steps are
+// named in face/FacialSteps.h.
 #pragma once
 
 #include <array>
@@ -15,6 +12,7 @@
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
 #include "face/FacePackRecipes.h"
+#include "face/FacialSteps.h"
 #include "frame/ActivityScene.h"
 #include "frame/MixingBowl.h"
 

@@ -5,13 +5,9 @@
 #include "face/FacialScene.h"
 
 using namespace eng;
+using namespace facial;
 
 namespace {
-
-constexpr int kBrushStep = 31;
-constexpr int kSpongeStep = 32;
-constexpr int kShowerStep = 33;
-constexpr int kTowelStep = 34;
 
 constexpr Vec2 kBrushRest{437, 306};
 constexpr Vec2 kBrushReleaseHome{380, 190};
@@ -19,7 +15,7 @@ constexpr Vec2 kBrushReleaseHome{380, 190};
 // The brush raises the mask by 2 a move until it passes 250; the sponge lowers it by 2 down to 9.
 constexpr int kBrushFullAbove = 251;
 constexpr int kSpongeClearAt = 9;
-constexpr int kOpacityStep = 2;
+constexpr int kOpacityPerMove = 2;
 constexpr float kRubProgress = 0.8f;
 constexpr float kShowerProgress = 2;
 constexpr int kMovesPerDrop = 5;
@@ -30,21 +26,21 @@ constexpr int kDrops = 10;
 void FacialScene::TakeTreatmentTool(int n, Vec2 p) {
     Tool& t = tools_[n];
     TakeTool(n, t, p);  // also closes the eyes, and starts the shower's water and sound
-    if (n == kBrushStep) t.hand->runAction(RotateTo(0.2, -15));
-    if (n == kSpongeStep) {
+    if (n == kBrush) t.hand->runAction(RotateTo(0.2, -15));
+    if (n == kSponge) {
         spongeInDish_->setTexture("Facial_BtmPTool2_3.png");
         dirtOverlay_->setPosition(p);
     }
 }
 
-// ---- step 31, the brush ----------------------------------------------------------------------------
+// ---- the brush ----------------------------------------------------------------------------
 
 void FacialScene::Brush(Vec2 p) {
-    FollowFinger(tools_[kBrushStep], p);
+    FollowFinger(tools_[kBrush], p);
     if (!Meets(probe_, target_)) return;
     StartRubSound("CreamRubSnd.mp3");
     if (faceMask_->opacity() < kBrushFullAbove) {
-        faceMask_->setOpacity(faceMask_->opacity() + kOpacityStep);
+        faceMask_->setOpacity(faceMask_->opacity() + kOpacityPerMove);
         AddProgress(kRubProgress);
         return;
     }
@@ -53,13 +49,13 @@ void FacialScene::Brush(Vec2 p) {
 
 void FacialScene::BrushDone() {
     faceMask_->setOpacity(255);
-    SetState(kBrushStep, kStepDone);
+    SetState(kBrush, kStepDone);
     faceDust_->setOpacity(150);
     Burst(target_->position());
     StopLoop();
     DoEyeblink();
     PanelOut();
-    Tool& t = tools_[kBrushStep];
+    Tool& t = tools_[kBrush];
     t.home = kBrushRest;
     GoHome(t, [this] { After(1, [this] { RunTimerClock({}, [this] { CleaningPageIn(); }); }); });
 }
@@ -75,20 +71,20 @@ void FacialScene::CleaningPageIn() {
     shower_->runAction(rise(1.4));
     towel_->runAction(Sequence({rise(1.6), Call([this] {
                                     PanelIn();
-                                    After(0.51, [this] { ShowIndication(kSpongeStep); });
+                                    After(0.51, [this] { ShowIndication(kSponge); });
                                 })}));
 }
 
-// ---- step 32, the sponge ------------------------------------------------------------------------------
+// ---- the sponge ------------------------------------------------------------------------------
 
 void FacialScene::Sponge(Vec2 p) {
-    FollowFinger(tools_[kSpongeStep], p);
+    FollowFinger(tools_[kSponge], p);
     dirtOverlay_->setPosition(p);
     if (!Meets(probe_, target_)) return;
     StartRubSound("Common_TowelSnd.mp3");
     if (faceMask_->opacity() > kSpongeClearAt) {
-        faceMask_->setOpacity(faceMask_->opacity() - kOpacityStep);
-        dirtOverlay_->setOpacity(dirtOverlay_->opacity() + kOpacityStep);
+        faceMask_->setOpacity(faceMask_->opacity() - kOpacityPerMove);
+        dirtOverlay_->setOpacity(dirtOverlay_->opacity() + kOpacityPerMove);
         AddProgress(kRubProgress);
         return;
     }
@@ -98,25 +94,25 @@ void FacialScene::Sponge(Vec2 p) {
 void FacialScene::SpongeDone() {
     faceMask_->setOpacity(0);
     dirtOverlay_->setOpacity(255);
-    SetState(kSpongeStep, kStepDone);
+    SetState(kSponge, kStepDone);
     DoEyeblink();
     PanelOut();
     StopLoop();
     Burst(target_->position());
-    Park(tools_[kSpongeStep].hand);
+    Park(tools_[kSponge].hand);
     // The dirty sponge flies off to the left, then the panel comes back for the shower.
     dirtOverlay_->runAction(
         Sequence({Call([this] { Play("exit_sfx.mp3"); }),
                   EaseBackIn(MoveTo(0.5, {-100, dirtOverlay_->position().y})), Call([this] {
                       PanelIn();
-                      After(0.51, [this] { ShowIndication(kShowerStep); });
+                      After(0.51, [this] { ShowIndication(kShower); });
                   })}));
 }
 
-// ---- step 33, the shower --------------------------------------------------------------------------------
+// ---- the shower --------------------------------------------------------------------------------
 
 void FacialScene::Shower(Vec2 p) {
-    FollowFinger(tools_[kShowerStep], p);
+    FollowFinger(tools_[kShower], p);
     if (!Meets(probe_, target_)) return;
     ++showerMoves_;
     AddProgress(kShowerProgress);
@@ -129,21 +125,21 @@ void FacialScene::Shower(Vec2 p) {
 void FacialScene::ShowerDone() {
     dropCount_ = 0;
     // The shower is done for good: a lift now must not send it home to be taken again.
-    SetState(kShowerStep, kStepDone);
+    SetState(kShower, kStepDone);
     showerMoves_ = 0;
     DoEyeblink();
     PanelOut();
-    Tool& t = tools_[kShowerStep];
+    Tool& t = tools_[kShower];
     StopParticles(t);
     StopLoop();
     Burst(target_->position());
-    GoHome(t, [this] { After(0.1, [this] { ShowIndication(kTowelStep); }); });
+    GoHome(t, [this] { After(0.1, [this] { ShowIndication(kTowel); }); });
 }
 
-// ---- step 34, the towel ----------------------------------------------------------------------------------
+// ---- the towel ----------------------------------------------------------------------------------
 
 void FacialScene::Towel(Vec2 p) {
-    FollowFinger(tools_[kTowelStep], p);
+    FollowFinger(tools_[kTowel], p);
     for (int i = 1; i <= WaterDropCount(); ++i) {
         Sprite* drop = waterDrop(i);
         if (!drop->isVisible() || !Meets(probe_, drop)) continue;
@@ -158,12 +154,12 @@ void FacialScene::Towel(Vec2 p) {
 
 void FacialScene::TowelDone() {
     faceDust_->setOpacity(0);
-    SetState(kTowelStep, kStepDone);
+    SetState(kTowel, kStepDone);
     dropCount_ = 0;
     DoEyeblink();
     Burst(target_->position());
     StopLoop();
-    Tool& t = tools_[kTowelStep];
+    Tool& t = tools_[kTowel];
     t.home = towel_->position();
     GoHome(t, [this] { CleaningPageOut(); });
 }
@@ -183,12 +179,12 @@ void FacialScene::CleaningPageOut() {
 void FacialScene::ReleaseTreatmentTool(int n) {
     Tool& t = tools_[n];
     switch (n) {
-        case kBrushStep:
+        case kBrush:
             t.home = kBrushReleaseHome;
             ReleaseTool(n, t, true);
             t.hand->runAction(RotateTo(0.2, 0));
             return;
-        case kSpongeStep:
+        case kSponge:
             SetState(n, kStepReleased);
             StopLoop();
             DoEyeblink();
@@ -198,7 +194,7 @@ void FacialScene::ReleaseTreatmentTool(int n) {
                 After(0, [this, n] { ShowIndication(n); });
             });
             return;
-        case kTowelStep:
+        case kTowel:
             t.home = towel_->position();
             ReleaseTool(n, t, true);
             return;

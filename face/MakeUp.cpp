@@ -11,8 +11,18 @@ namespace {
 constexpr Vec2 kCharacterAt{377, 228};
 constexpr int kDimmed = 180;  // a close button whose category is not finished
 constexpr int kFull = 255;
-constexpr int kPerMove = 4;     // opacity a rubbing move adds
-constexpr int kLastStep = 244;  // above this the next move fills the layer
+constexpr int kPerMove = 4;      // opacity a rubbing move adds
+constexpr int kFillAbove = 244;  // above this the next move fills the layer
+
+// Node tags that mark a picture's state (kTagUnset, 0, where it is not so): a tray tool already
+// called, a close button pressed, a face layer full, the progress panel in for the category, the
+// eyeballs coloured.
+constexpr int kTagUnset = 0;
+constexpr int kTagCalled = 1;
+constexpr int kTagPressed = 1;
+constexpr int kTagFull = 1;
+constexpr int kTagPanelIn = 1;
+constexpr int kTagColoured = 1;
 
 }  // namespace
 
@@ -43,8 +53,8 @@ void MakeUp::Build() {
     MakeProgressPanel();
     panels_.BuildPopup(*this);
 
-    SetPickUpOrder({1, 2, 3, 4});
-    SetMoveOrder({1, 2, 3, 4});
+    SetPickUpOrder({kBlush, kLips, kEyeShadow, kEyeliner});
+    SetMoveOrder({kBlush, kLips, kEyeShadow, kEyeliner});
     // No start hint: the first tray tool waits for a tap.
 }
 
@@ -63,35 +73,35 @@ void MakeUp::MakeFace() {
     openLid_[1] = empty(strf(kOpenLidLeftFormat, 1).c_str(), {215, 399});
     openLid_[2] = empty(strf(kOpenLidRightFormat, 1).c_str(), {215, 399});
     ch_.eyeLine = Pic(g, "Cmn_GirlEline.png", {213, 399});
-    layers_[4][1] = empty("GMake_Eline1.png", {213, 399});
-    layers_[4][2] = empty("GMake_Eline1.png", {213, 399});
-    layers_[4][2]->setFlippedX(true);
+    layers_[kEyeliner][1] = empty("GMake_Eline1.png", {213, 399});
+    layers_[kEyeliner][2] = empty("GMake_Eline1.png", {213, 399});
+    layers_[kEyeliner][2]->setFlippedX(true);
     ch_.eyelashes = Pic(g, "Cmn_GirlEyelash.png", {213, 399});
     ch_.closedEyes = Pic(g, "Cmn_GirlCloseEye.png", {213, 399});
     ch_.closedEyes->setVisible(false);
     ch_.eyebrows = Pic(g, "Cmn_GirlEyeBrow.png", {212, 429});
     ch_.lips = Pic(g, "Cmn_GirlLips.png", {213, 314});
-    layers_[2][1] = empty("GMake_Flips1.png", {213, 314});
+    layers_[kLips][1] = empty("GMake_Flips1.png", {213, 314});
     ch_.hair = Pic(g, "HairStyle1.png", {211, 328}, 1);  // always this hair: no earlier choice is read
     ch_.backHair = Pic(g, "Cmn_GirlHairBck0.png", {211, 328}, -2);
     ch_.backHair->setVisible(false);
-    layers_[1][1] = empty("GMake_BlushL1.png", {212, 346});
-    layers_[1][2] = empty("GMake_BlushR1.png", {212, 346});
-    layers_[3][1] = empty("GMake_EShadCL1.png", {213, 399});
-    layers_[3][2] = empty("GMake_EShadCR1.png", {213, 399});
+    layers_[kBlush][1] = empty("GMake_BlushL1.png", {212, 346});
+    layers_[kBlush][2] = empty("GMake_BlushR1.png", {212, 346});
+    layers_[kEyeShadow][1] = empty("GMake_EShadCL1.png", {213, 399});
+    layers_[kEyeShadow][2] = empty("GMake_EShadCR1.png", {213, 399});
 }
 
 void MakeUp::MakeTools() {
     for (int c = 1; c <= kCategories; ++c) {
         const Category& cat = CategoryOf(c);
-        const Vec2 waiting = c == 1 ? cat.traySlot : cat.traySlot - Vec2{0, kTraySink};
+        const Vec2 waiting = c == kBlush ? cat.traySlot : cat.traySlot - Vec2{0, kTraySink};
         trays_[c] = Pic(this, cat.trayFile, waiting, 1);
     }
     for (int c = 1; c <= kRubbed; ++c) {
         const Category& cat = CategoryOf(c);
         Tool& t = tools_[c];
         // The brush waits hidden at its rest point; the other applicators off the right edge.
-        const Vec2 waiting = c == 1 ? cat.handRest : cat.handRest + Vec2{kHandSlide, 0};
+        const Vec2 waiting = c == kBlush ? cat.handRest : cat.handRest + Vec2{kHandSlide, 0};
         t.hand = Pic(this, cat.handFile, waiting, 1);
         t.hand->setAnchorPoint({0.5f, 0.3f});
         t.hand->setRotation(cat.restTurn);
@@ -99,7 +109,7 @@ void MakeUp::MakeTools() {
         t.probeOffset = cat.probeOffset;
         t.hidesTray = false;
     }
-    tools_[1].hand->setVisible(false);
+    tools_[kBlush].hand->setVisible(false);
 }
 
 // ---- the eyes ---------------------------------------------------------------------------------------
@@ -139,13 +149,13 @@ void MakeUp::PickUpNothing(Vec2 p) {
     for (int c = 1; c <= kCategories; ++c) {
         Sprite* b = close_[c];
         if (!Hit(b, p)) continue;
-        if (c == panels_.current() && b->tag() != 1 && b->opacity() == kFull) {
+        if (c == panels_.current() && b->tag() != kTagPressed && b->opacity() == kFull) {
             CloseCategory(c);
             return;
         }
     }
     for (int c = 1; c <= kCategories; ++c) {
-        if (!Hit(trays_[c], p) || trays_[c]->tag() == 1) continue;
+        if (!Hit(trays_[c], p) || trays_[c]->tag() == kTagCalled) continue;
         OpenCategory(c);
         return;
     }
@@ -158,14 +168,14 @@ void MakeUp::onButtonClicked(Node* sender, TouchEventType type) {
 // ---- calling a category and picking a colour --------------------------------------------------------
 
 void MakeUp::OpenCategory(int c) {
-    trays_[c]->setTag(1);
+    trays_[c]->setTag(kTagCalled);
     Play("TapButton.mp3");
     trays_[c]->runAction(Sequence({ScaleTo(0.2, 0.9f), ScaleTo(0.2, 1)}));
     panels_.SlideIn(c);  // its list is enabled once the panel is in
 }
 
 void MakeUp::Pick(int c, int k) {
-    if (c == 1)
+    if (c == kBlush)
         PickBlush(k);
     else if (c == kEyeballs)
         PickEyeballs(k);
@@ -188,22 +198,22 @@ void MakeUp::ClearForNewColour(int c) {
 
 void MakeUp::PickBlush(int k) {
     Play("PItemSel.mp3");
-    trays_[1]->setTexture(kPickedBlushTray);
-    tools_[1].hand->setVisible(true);
-    tools_[1].hand->setTexture(strf(CategoryOf(1).handFormat, k));
-    ClearForNewColour(1);
+    trays_[kBlush]->setTexture(kPickedBlushTray);
+    tools_[kBlush].hand->setVisible(true);
+    tools_[kBlush].hand->setTexture(strf(CategoryOf(kBlush).handFormat, k));
+    ClearForNewColour(kBlush);
     sidesDone_ = 0;
     for (int side = 1; side <= 2; ++side) {
-        Sprite* layer = layers_[1][side];
+        Sprite* layer = layers_[kBlush][side];
         layer->setOpacity(0);
-        layer->setTag(0);
-        layer->setTexture(strf(side == 1 ? LeftLayerFormat(1) : RightLayerFormat(1), k));
+        layer->setTag(kTagUnset);
+        layer->setTexture(strf(side == 1 ? LeftLayerFormat(kBlush) : RightLayerFormat(kBlush), k));
     }
-    if (panel_->tag() != 1) {
-        panel_->setTag(1);
+    if (panel_->tag() != kTagPanelIn) {
+        panel_->setTag(kTagPanelIn);
         PanelIn();
     }
-    After(0.2, [this] { ShowIndication(1); });
+    After(0.2, [this] { ShowIndication(kBlush); });
 }
 
 void MakeUp::PickRubbed(int c, int k) {
@@ -216,15 +226,15 @@ void MakeUp::PickRubbed(int c, int k) {
         openLid_[1]->setTexture(strf(kOpenLidLeftFormat, k));
         openLid_[2]->setTexture(strf(kOpenLidRightFormat, k));
     }
-    // The progress panel's tag tells the first pick of the category: it is 0 again once the last
+    // The progress panel's tag tells the first pick of the category: it is unset again once the last
     // category was closed.
-    if (panel_->tag() != 1) {
+    if (panel_->tag() != kTagPanelIn) {
         SlideHandIn(c);
         return;
     }
     for (int side = 1; side <= cat.sides; ++side) {
         layers_[c][side]->setOpacity(0);
-        layers_[c][side]->setTag(0);
+        layers_[c][side]->setTag(kTagUnset);
     }
     if (c == kEyeShadow) {
         openLid_[1]->setOpacity(0);
@@ -239,7 +249,7 @@ void MakeUp::PickRubbed(int c, int k) {
 // from the right edge; the step is armed when it has arrived.
 void MakeUp::SlideHandIn(int c) {
     panels_.EnableList(c, false);
-    panel_->setTag(1);
+    panel_->setTag(kTagPanelIn);
     PanelIn();
     tools_[c].hand->runAction(Sequence({EaseBackOut(MoveBy(0.5, {-kHandSlide, 0})), Call([this, c] {
                                             panels_.EnableList(c, true);
@@ -249,8 +259,8 @@ void MakeUp::SlideHandIn(int c) {
 
 void MakeUp::PickEyeballs(int k) {
     Sprite* eyes = ch_.eyeballs;
-    if (eyes->tag() != 1) {
-        eyes->setTag(1);
+    if (eyes->tag() != kTagColoured) {
+        eyes->setTag(kTagColoured);
         close_[kEyeballs]->setOpacity(kFull);
         Pulse(close_[kEyeballs]);
     }
@@ -267,9 +277,9 @@ void MakeUp::ShowIndication(int n) {
     const Category& cat = CategoryOf(n);
     for (int side = 1; side <= cat.sides; ++side) PlaceMarker(side, cat.markers[side - 1]);
     const Vec2 from = tools_[n].hand->position();
-    if (layers_[n][1]->tag() != 1)
+    if (layers_[n][1]->tag() != kTagFull)
         DragHint(from, rubMarker(1)->position());
-    else if (cat.sides == 2 && layers_[n][2]->tag() != 1)
+    else if (cat.sides == 2 && layers_[n][2]->tag() != kTagFull)
         DragHint(from, rubMarker(2)->position());
     Arm(n);
 }
@@ -286,9 +296,9 @@ void MakeUp::RubSides(int n) {
     const Category& cat = CategoryOf(n);
     for (int side = 1; side <= 2; ++side) {
         Sprite* layer = layers_[n][side];
-        if (layer->tag() == 1 || !Meets(probe_, rubMarker(side))) continue;
+        if (layer->tag() == kTagFull || !Meets(probe_, rubMarker(side))) continue;
         Sprite* open = n == kEyeShadow ? openLid_[side] : nullptr;  // fills along with the closed lid
-        if (layer->opacity() <= kLastStep) {
+        if (layer->opacity() <= kFillAbove) {
             layer->setOpacity(layer->opacity() + kPerMove);
             if (open) open->setOpacity(open->opacity() + kPerMove);
             AddProgress(cat.barPerMove);
@@ -296,7 +306,7 @@ void MakeUp::RubSides(int n) {
         }
         layer->setOpacity(kFull);
         if (open) open->setOpacity(kFull);
-        layer->setTag(1);
+        layer->setTag(kTagFull);
         if (++sidesDone_ < 2) continue;
         sidesDone_ = 0;
         SetState(n, kStepDone);
@@ -309,14 +319,14 @@ void MakeUp::RubSides(int n) {
 
 void MakeUp::RubLips() {
     Sprite* layer = layers_[kLips][1];
-    if (layer->tag() == 1 || !Meets(probe_, rubMarker(1))) return;
-    if (layer->opacity() <= kLastStep) {
+    if (layer->tag() == kTagFull || !Meets(probe_, rubMarker(1))) return;
+    if (layer->opacity() <= kFillAbove) {
         layer->setOpacity(layer->opacity() + kPerMove);
         AddProgress(CategoryOf(kLips).barPerMove);
         return;
     }
     layer->setOpacity(kFull);
-    layer->setTag(1);
+    layer->setTag(kTagFull);
     SetState(kLips, kStepDone);
     Burst(rubMarker(1)->position());
     EndRub(kLips);
@@ -353,7 +363,7 @@ void MakeUp::Release(int n) {
 void MakeUp::CloseCategory(int c) {
     Sprite* b = close_[c];
     Play("TapButton.mp3");
-    b->setTag(1);
+    b->setTag(kTagPressed);
     b->stopAllActions();
     b->runAction(PressBounce());
     panels_.EnableList(c, false);
@@ -368,10 +378,10 @@ void MakeUp::CloseCategory(int c) {
     }
     panel_->runAction(Sequence({Delay(0.5), EaseBackIn(MoveBy(0.5, {0, 300})), Call([this] {
                                     SetProgress(0);
-                                    panel_->setTag(0);
+                                    panel_->setTag(kTagUnset);
                                 })}));
-    if (c == 1)
-        tools_[1].hand->runAction(sink());  // the brush goes down with its tray
+    if (c == kBlush)
+        tools_[kBlush].hand->runAction(sink());  // the brush goes down with its tray
     else
         tools_[c].hand->runAction(Sequence({Delay(0.5), EaseBackIn(MoveBy(0.5, {kHandSlide, 0}))}));
     RisePage({trays_[c + 1]}, 1.5, 0, {});

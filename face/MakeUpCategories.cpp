@@ -4,27 +4,84 @@ namespace makeup {
 
 namespace {
 
-// clang-format off
 const std::array<Category, kCategories + 1> kTable{{
     {},
-    // tray tool, its slot; applicator, its picture per item, rest point, rest and taken angles;
-    // rub markers, sides, tip, bar per move, burst
     // blush: the brush waits hidden at its rest point, turned
-    {"Gmake_Ptools1.png", {425, 245}, "GMake_Utools1_1.png", "GMake_Utools1_%d.png", {508, 173}, -62, -45,
-     {{{325, 557}, {425, 557}}}, 2, {-70, 70}, 0.8f, {373, 562}},
+    {
+        .trayFile = "Gmake_Ptools1.png",
+        .traySlot = {425, 245},
+        .handFile = "GMake_Utools1_1.png",
+        .handFormat = "GMake_Utools1_%d.png",
+        .handRest = {508, 173},
+        .restTurn = -62,
+        .takenTurn = -45,
+        .markers = {{{325, 557}, {425, 557}}},
+        .sides = 2,
+        .probeOffset = {-70, 70},
+        .barPerMove = 0.8f,
+        .burst = {373, 562},
+    },
     // lips: one layer, burst at its rub marker
-    {"Gmake_Ptools2.png", {404, 213}, "GMake_Utools2_1.png", "GMake_Utools2_%d.png", {530, 350}, 0, -25,
-     {{{378, 524}, {}}}, 1, {-30, 50}, 1.6f, {378, 524}},
+    {
+        .trayFile = "Gmake_Ptools2.png",
+        .traySlot = {404, 213},
+        .handFile = "GMake_Utools2_1.png",
+        .handFormat = "GMake_Utools2_%d.png",
+        .handRest = {530, 350},
+        .restTurn = 0,
+        .takenTurn = -25,
+        .markers = {{{378, 524}, {}}},
+        .sides = 1,
+        .probeOffset = {-30, 50},
+        .barPerMove = 1.6f,
+        .burst = {378, 524},
+    },
     // eye shadow
-    {"Gmake_Ptools3.png", {426, 240}, "GMake_Utools3_1.png", "GMake_Utools3_%d.png", {538, 345}, 0, -25,
-     {{{330, 595}, {425, 595}}}, 2, {-30, 60}, 0.8f, {379, 593}},
+    {
+        .trayFile = "Gmake_Ptools3.png",
+        .traySlot = {426, 240},
+        .handFile = "GMake_Utools3_1.png",
+        .handFormat = "GMake_Utools3_%d.png",
+        .handRest = {538, 345},
+        .restTurn = 0,
+        .takenTurn = -25,
+        .markers = {{{330, 595}, {425, 595}}},
+        .sides = 2,
+        .probeOffset = {-30, 60},
+        .barPerMove = 0.8f,
+        .burst = {379, 593},
+    },
     // eyeliner: the pencil keeps its picture
-    {"Gmake_Ptools4.png", {390, 240}, "GMake_Utools4.png", nullptr, {538, 345}, 0, -25,
-     {{{336, 600}, {436, 600}}}, 2, {-40, 70}, 0.8f, {379, 593}},
+    {
+        .trayFile = "Gmake_Ptools4.png",
+        .traySlot = {390, 240},
+        .handFile = "GMake_Utools4.png",
+        .handFormat = nullptr,
+        .handRest = {538, 345},
+        .restTurn = 0,
+        .takenTurn = -25,
+        .markers = {{{336, 600}, {436, 600}}},
+        .sides = 2,
+        .probeOffset = {-40, 70},
+        .barPerMove = 0.8f,
+        .burst = {379, 593},
+    },
     // eyeball colour: no applicator, no rubbing
-    {"Gmake_Ptools5.png", {426, 210}, nullptr, nullptr, {}, 0, 0, {}, 0, {}, 0, {382, 594}},
+    {
+        .trayFile = "Gmake_Ptools5.png",
+        .traySlot = {426, 210},
+        .handFile = nullptr,
+        .handFormat = nullptr,
+        .handRest = {},
+        .restTurn = 0,
+        .takenTurn = 0,
+        .markers = {},
+        .sides = 0,
+        .probeOffset = {},
+        .barPerMove = 0,
+        .burst = {382, 594},
+    },
 }};
-// clang-format on
 
 }  // namespace
 

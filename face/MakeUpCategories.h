@@ -9,11 +9,17 @@
 
 namespace makeup {
 
-constexpr int kCategories = 5;     // 1 blush, 2 lips, 3 eye shadow, 4 eyeliner, 5 eyeball colour
-constexpr int kRubbed = 4;         // categories 1 to 4 are rubbed on, each with its own step 1 to 4
-constexpr int kLips = 2;           // the one one-sided rubbing step
-constexpr int kEyeShadow = 3;      // its applicator closes the eyes
-constexpr int kEyeballs = 5;       // a pick shows the colour at once
+// The categories, in the order they come up. Categories 1 to 4 are rubbed on, each in the step of its
+// own number.
+enum CategoryNo : int {
+    kBlush = 1,
+    kLips = 2,       // the one one-sided rubbing step
+    kEyeShadow = 3,  // its applicator closes the eyes
+    kEyeliner = 4,
+    kEyeballs = 5,  // a pick shows the colour at once
+};
+constexpr int kCategories = 5;
+constexpr int kRubbed = 4;         // the rubbed categories, 1 to kRubbed
 constexpr float kTraySink = 500;   // later tray tools wait this far below their slots
 constexpr float kHandSlide = 500;  // applicators 2 to 4 wait this far right of their rest points
 

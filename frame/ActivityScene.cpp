@@ -29,7 +29,7 @@ bool ActivityScene::init() {
     if (!AppShell::SetUpScene(this, visibleSize_, AppShell::HandlersOf(this))) return false;
 
     states_.fill(kStepLocked);
-    setTag(1000);
+    setTag(kLayerTag);
     MakeHitBoxes();
     MakeTopRow();
     Build();
@@ -137,7 +137,6 @@ bool ActivityScene::TopRowTouch(Vec2 p) {
             LEVEL = write->level;
             if (write->resetsCSceneNo) CSCENENO = 1;
         }
-        OnNextTapped();
         nextBtn_->stopAllActions();
         Bounce(nextBtn_, [this] { ReplaceSceneFrom(this, &LoadingScreen::createScene, 0.5f); });
         return true;
@@ -225,10 +224,6 @@ bool ActivityScene::Meets(const Node* a, const Node* b) const {
     return a && b && SceneBox(a).intersects(SceneBox(b));
 }
 
-bool ActivityScene::MeetsRect(const Node* a, const Rect& r) const {
-    return a && SceneBox(a).intersects(r);
-}
-
 bool ActivityScene::MeetsAnyMarker(const Node* n, int count) const {
     for (int i = 1; i <= count; ++i)
         if (Meets(rubMarker(i), n)) return true;
@@ -255,11 +250,6 @@ void ActivityScene::PlaceMarker(int i, Vec2 p, float sx, float sy) {
         m->setPosition(p);
         m->setScale(sx, sy);
     }
-}
-
-void ActivityScene::ParkMarkers() {
-    for (int i = 1; i <= kMarkers; ++i)
-        if (markers_[i]) Park(markers_[i]);
 }
 
 // ---- timed callbacks, sounds, hints, bursts -------------------------------------------------------------
@@ -393,7 +383,7 @@ void ActivityScene::ReleaseTool(int n, Tool& t, bool openEyes, double seconds, s
 
 void ActivityScene::FinishTool(int n, Tool& t) {
     SetState(n, kStepDone);
-    stepCount_ = 0;
+    workDone_ = 0;
     if (t.closesEyes) DoEyeblink();
     StopParticles(t);
     StopLoop();
@@ -443,9 +433,9 @@ bool ActivityScene::RubGelBlobs(const std::vector<Sprite*>& blobs, Vec2 finger, 
                                 const std::function<void()>& thinned) {
     PlaceProbe(finger, 1);
     const int n = int(blobs.size());
-    for (int i = 1; i <= n && stepCount_ < n; ++i) {
+    for (int i = 1; i <= n && workDone_ < n; ++i) {
         Sprite* blob = blobs[i - 1];
-        if (blob->tag() == 1 || !Meets(rubMarker(i), probe_)) continue;
+        if (blob->tag() == kTagRubbedIn || !Meets(rubMarker(i), probe_)) continue;
         ClearHint();
         StartRubSound("CreamRubSnd.mp3");
         if (blob->opacity() > 10) {
@@ -455,11 +445,11 @@ bool ActivityScene::RubGelBlobs(const std::vector<Sprite*>& blobs, Vec2 finger, 
             continue;
         }
         blob->setOpacity(0);
-        blob->setTag(1);
+        blob->setTag(kTagRubbedIn);
         Burst(rubMarker(i)->position());
-        ++stepCount_;
+        ++workDone_;
     }
-    return stepCount_ >= n;
+    return workDone_ >= n;
 }
 
 // ---- tray pages ---------------------------------------------------------------------------------------

@@ -15,11 +15,11 @@
 //   };
 //
 // init() runs the common scene set-up (listeners, squeeze, banner fit), locks the fifty step states,
-// tags the layer 1000, makes the probe, the target area and the rub markers, the top row (Level,
+// tags the layer kLayerTag, makes the probe, the target area and the rub markers, the top row (Level,
 // more-games, Next), and then calls Build(). Everything the scene makes it keeps as plain pointers;
-// the node tree owns it. All points are in the layer's space (the design space of the scene's Part)
-// unless a name says otherwise. One-shot timed callbacks run on the background picture (After), so
-// they live exactly as long as the scene.
+// the node tree owns it. All points are in the layer's space (the 768 x 1024 design space the scenes
+// are laid out in) unless a name says otherwise. One-shot timed callbacks run on the background picture
+// (After), so they live exactly as long as the scene.
 //
 // Step states are indexed 1..50 (tool steps from 1, tap/choice/finger steps from 31).
 //
@@ -41,7 +41,7 @@
 #include "engine/particles.h"
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
-#include "face/ActivityTable.h"
+#include "frame/ActivityTable.h"
 #include "frame/ChoicePopup.h"
 #include "shell/GeneratorClass2.h"
 #include "shell/SceneMaker.h"
@@ -56,9 +56,12 @@ constexpr int kStepReleased = 10;  // finger lifted early; the tool is on its wa
 
 // kParked (where a node out of play waits) comes from the toolkit header.
 
-// Action tags the frame uses on hand tools (E16).
+// Action tags the frame uses on hand tools, so that one of their actions can be stopped alone.
 constexpr int kTagPlacing = 7001;  // a hand tool's placing move (a patch or pad flying to the face)
 constexpr int kTagRestore = 7002;  // a pending picture restore (the tweezer's pluck frame)
+
+// The node tag RubGelBlobs puts on a gel blob it has rubbed in, so a scene's hint skips it.
+constexpr int kTagRubbedIn = 1;
 
 enum class Who { Boy, Girl };
 
@@ -90,12 +93,13 @@ struct Tool {
     bool hidesTray = true;                     // taking it hides the tray picture
     eng::ParticleEffect* particles = nullptr;  // restarted at pick-up, stopped at the end
     std::string loopSound;                     // played looping from pick-up ("" for none)
-    std::function<void()> placingEnd;          // end of a running placing move, done at once on a retake (F4)
+    std::function<void()> placingEnd;          // end of a running placing move, done at once on a retake
 };
 
 class ActivityScene : public eng::Layer {
   public:
     static constexpr int kSteps = 50;
+    static constexpr int kLayerTag = 1000;  // the node tag every activity scene's layer carries
     static constexpr int kMarkers = 20;
 
     explicit ActivityScene(std::string className);
@@ -136,7 +140,7 @@ class ActivityScene : public eng::Layer {
     const ActivityInfo* info() const { return info_; }
     bool busy() const { return busy_; }
     bool leaving() const { return leaving_; }
-    int stepCount() const { return stepCount_; }
+    int workDone() const { return workDone_; }
     eng::Sprite* targetArea() const { return target_; }
     eng::Sprite* probe() const { return probe_; }
     eng::Sprite* rubMarker(int i) const;  // 1..20
@@ -177,8 +181,6 @@ class ActivityScene : public eng::Layer {
     // The blink loop has just shut (true) or opened (false) the eyes: pictures of the scene's own
     // that belong to the closed eyes follow it here.
     virtual void OnBlink(bool shut) {}
-        // Extra writes of a Next tap (the hair spas set CSCENENO to 1 through the level order already).
-    virtual void OnNextTapped() {}
 
     // The fixed orders: steps tested at a touch-began; drag steps looked for in hand at a move or
     // end; finger steps handled while armed, after the drag steps.
@@ -205,7 +207,6 @@ class ActivityScene : public eng::Layer {
     // The touch test: the layer point lies in the node's bounding box (in its parent's space).
     bool Hit(const eng::Node* n, eng::Vec2 layerPoint) const;
     bool Meets(const eng::Node* a, const eng::Node* b) const;
-    bool MeetsRect(const eng::Node* a, const eng::Rect& r) const;
     // Does the node meet any of rub markers 1..count?
     bool MeetsAnyMarker(const eng::Node* n, int count) const;
     // One move of the probe over rub markers 1..count: each marker it meets runs `grow` while `gauge`
@@ -243,7 +244,6 @@ class ActivityScene : public eng::Layer {
     }
     void PlaceMarker(int i, eng::Vec2 p, float scale = 1) { PlaceMarker(i, p, scale, scale); }
     void PlaceMarker(int i, eng::Vec2 p, float sx, float sy);
-    void ParkMarkers();
 
     // ---- timed callbacks, sounds, hints, bursts -----------------------------------------------
     void After(double seconds, std::function<void()> fn);
@@ -253,9 +253,10 @@ class ActivityScene : public eng::Layer {
     void StopLoopSound();                                  // stops it, leaving the rub-sound flag
     void StartRubSound(const std::string& file);           // once per pick-up (rub-sound flag)
     // One move of the finger rub over gel blobs, blob i (from 1) over rub marker i; the probe goes to
-    // the finger at scale 1. Each blob not yet rubbed in (tag 1) that the probe meets clears the hint
-    // and starts "CreamRubSnd.mp3"; above opacity 10 it thins by `thin`, adds `progress` and runs
-    // `thinned`, else it goes to 0, is tagged 1, bursts at its marker and counts in stepCount_.
+    // the finger at scale 1. Each blob not yet rubbed in that the probe meets clears the hint and
+    // starts "CreamRubSnd.mp3"; above opacity 10 it thins by `thin`, adds `progress` and runs
+    // `thinned`, else it goes to 0, is tagged kTagRubbedIn, bursts at its marker and counts in
+    // workDone_.
     // Answers whether every blob is counted (the caller resets the count).
     bool RubGelBlobs(const std::vector<eng::Sprite*>& blobs, eng::Vec2 finger, int thin, float progress,
                      const std::function<void()>& thinned = {});
@@ -269,9 +270,10 @@ class ActivityScene : public eng::Layer {
     void Burst(eng::Vec2 at, eng::Node* parent = nullptr);  // with the cheer
 
     // ---- tools --------------------------------------------------------------------------------
-    // Takes a tool: finishes a running placing move (F4), stops its actions (F1), plays
-    // "TapButton.mp3", clears the hint, state 1, hides the tray picture, puts the hand at the finger,
-    // closes the eyes, restarts the particles and the loop sound.
+    // Takes a tool: finishes a running placing move (so a retaken patch still lands), stops its
+    // actions (a tool flying home must not drift under the finger), plays "TapButton.mp3", clears the hint,
+    // state 1, hides the tray picture, puts the hand at the finger, closes the eyes, restarts the particles
+    // and the loop sound.
     void TakeTool(int n, Tool& t, eng::Vec2 finger);
     // TakeTool when the finger hits the tool's tray picture (none never hits); answers whether it did.
     bool TakeFromTray(int n, Tool& t, eng::Vec2 finger);
@@ -285,7 +287,7 @@ class ActivityScene : public eng::Layer {
     // `openEyes`, home, `atHome` (a resting picture put back), then ShowIndication(n) through a 0 s
     // callback.
     void ReleaseTool(int n, Tool& t, bool openEyes, double seconds = 0.5, std::function<void()> atHome = {});
-    // The common end of a drag step: state 2, step count 0, eyes reopened when the tool closed them,
+    // The common end of a drag step: state 2, work count 0, eyes reopened when the tool closed them,
     // particles and loop stopped.
     void FinishTool(int n, Tool& t);
     void CloseEyes();  // stops the blink with the eyes shown closed
@@ -344,7 +346,8 @@ class ActivityScene : public eng::Layer {
 
     // ---- end and leaving --------------------------------------------------------------------
     void Celebrate();
-    // Is this scene the running one and not leaving (F3)?
+    // Is this scene the running one and not leaving? Timed callbacks of a scene on its way out do
+    // nothing.
     bool IsActive() const;
     // Marks the scene as leaving and busy (a hand-over, a setting switch): the Level bounce's end
     // then does nothing.
@@ -355,7 +358,7 @@ class ActivityScene : public eng::Layer {
 
     // ---- frame state (the scene may read and set these) ------------------------------------------
     bool busy_ = false;
-    int stepCount_ = 0;
+    int workDone_ = 0;  // the work of the step in hand so far (moves, hairs, blobs, spots), 0 between steps
     eng::Size visibleSize_;
     Character ch_;
     eng::Sprite* bg_ = nullptr;
@@ -382,7 +385,6 @@ class ActivityScene : public eng::Layer {
   private:
     friend class ChoicePopup;  // builds on the frame's pictures, sounds, hints and step states
 
-    void BindInput();
     void MakeHitBoxes();
     void MakeTopRow();
     bool TopRowTouch(eng::Vec2 p);

@@ -249,10 +249,10 @@ void BoyHairStyle::StopSprayFrames() {
 // Step 1: a move on the hair counts; a water drop shows at every tenth, eight at most; 100 end it.
 void BoyHairStyle::MoveSpray() {
     if (!Meets(probe_, target_)) return;
-    ++stepCount_;
-    SetProgress(float(stepCount_));
-    if (stepCount_ % 10 == 0 && dropCounter_ <= 7) waterDrop(++dropCounter_)->setVisible(true);
-    if (stepCount_ < 100) return;
+    ++workDone_;
+    SetProgress(float(workDone_));
+    if (workDone_ % 10 == 0 && dropCounter_ <= 7) waterDrop(++dropCounter_)->setVisible(true);
+    if (workDone_ < 100) return;
     Tool& t = tools_[kSpray];
     StopSprayFrames();
     FinishTool(kSpray, t);
@@ -265,10 +265,10 @@ void BoyHairStyle::MoveSpray() {
 // Step 2: the dryer takes the drops away in the order they came, one every tenth move.
 void BoyHairStyle::MoveDryer() {
     if (!Meets(probe_, target_)) return;
-    ++stepCount_;
-    SetProgress(float(stepCount_));
-    if (stepCount_ % 10 == 0 && dropCounter_ <= 7) waterDrop(++dropCounter_)->setVisible(false);
-    if (stepCount_ < 100) return;
+    ++workDone_;
+    SetProgress(float(workDone_));
+    if (workDone_ % 10 == 0 && dropCounter_ <= 7) waterDrop(++dropCounter_)->setVisible(false);
+    if (workDone_ < 100) return;
     Tool& t = tools_[kDryer];
     FinishTool(kDryer, t);
     dropCounter_ = 0;

@@ -115,7 +115,7 @@ void GirlHairCut::ShowIndication(int n) {
             break;
         case 32:
             // Count c (0 to 3) names blob c + 1.
-            PlaceTarget(ScenePoint(blobs_[std::clamp(stepCount_, 0, kGelBlobCount - 1) + 1]));
+            PlaceTarget(ScenePoint(blobs_[std::clamp(workDone_, 0, kGelBlobCount - 1) + 1]));
             TapHint(target_->position());
             break;
         case 33: {
@@ -326,11 +326,11 @@ void GirlHairCut::MoveSecondComb(Vec2 p) {
     Tool& comb = tools_[kSecondComb];
     FollowFinger(comb, p);
     if (!Meets(probe_, target_)) return;
-    ++stepCount_;
-    SetProgress(float(stepCount_));
+    ++workDone_;
+    SetProgress(float(workDone_));
     AddOpacity(overlay_, kSecondCombStep);
     StartRubSound("CombHair.mp3");
-    if (stepCount_ >= kSecondCombMoves) SecondCombDone();
+    if (workDone_ >= kSecondCombMoves) SecondCombDone();
 }
 
 void GirlHairCut::SecondCombDone() {
@@ -358,9 +358,9 @@ void GirlHairCut::MoveScissors(Vec2 p) {
     FollowFinger(scissors, p);
     for (int i = 1; i <= 2; ++i) {
         if (!Meets(probe_, rubMarker(i))) continue;
-        ++stepCount_;
-        SetProgress(float(stepCount_));
-        if (stepCount_ < kScissorsCuts) continue;
+        ++workDone_;
+        SetProgress(float(workDone_));
+        if (workDone_ < kScissorsCuts) continue;
         Burst(target_->position());
         FinishTool(kScissors, scissors);
         ch_.hair->setTexture(kScissorsHair);
@@ -381,14 +381,14 @@ void GirlHairCut::TubeTapped() {
 
 // Step 32: the blob of the running count grows on the hair; after the fourth the rub comes.
 void GirlHairCut::BlobTapped() {
-    const int k = std::clamp(stepCount_, 0, kGelBlobCount - 1) + 1;
+    const int k = std::clamp(workDone_, 0, kGelBlobCount - 1) + 1;
     blobs_[k]->runAction(ScaleTo(0.2, 1));
-    ++stepCount_;
-    if (stepCount_ < kGelBlobCount) {
+    ++workDone_;
+    if (workDone_ < kGelBlobCount) {
         After(0.2, [this] { ShowIndication(kGelTube); });
         return;
     }
-    stepCount_ = 0;
+    workDone_ = 0;
     ch_.hair->setTexture(kGelHair);
     overlay_->setTexture(kScissorsHair);  // the old look stays on top until the gel is rubbed in
     overlay_->setOpacity(255);
@@ -407,7 +407,7 @@ void GirlHairCut::GelRubDone() {
     overlay_->setOpacity(0);
     StopLoop();
     SetState(33, kStepDone);
-    stepCount_ = 0;
+    workDone_ = 0;
     PanelOut();
     SinkAndCelebrate({tools_[kGelTube].tray});
 }

@@ -260,8 +260,8 @@ bool GirlHairStyle::TakeTrayTool(int k, Vec2 p) {
 
 // Step 32: only the tray piece of the running count can be taken.
 bool GirlHairStyle::TakeSection(Vec2 p) {
-    if (stepCount_ < 0 || stepCount_ > 2) return false;
-    const int i = stepCount_ + 1;
+    if (workDone_ < 0 || workDone_ > 2) return false;
+    const int i = workDone_ + 1;
     if (!Hit(pieces_[i], p)) return false;
     section_.tray = pieces_[i];
     section_.home = PieceInScene(i);
@@ -450,7 +450,7 @@ void GirlHairStyle::MoveSection(Vec2 p) {
     FollowFinger(section_, p);
     if (!Meets(probe_, target_)) return;
     SetState(32, kStepDone);
-    const int k = ++stepCount_;
+    const int k = ++workDone_;
     Sprite* hand = section_.hand;
     hand->runAction(Sequence({MoveTo(0.5, ScenePoint(sections_[k])), Call([this, hand, k] {
                                   Park(hand);
@@ -466,7 +466,7 @@ void GirlHairStyle::SectionPlaced(int k) {
         After(0.1, [this] { ShowIndication(32); });
         return;
     }
-    stepCount_ = 0;
+    workDone_ = 0;
     Burst(target_->position());
     const bool firstSeries = combSubStep_ == 2;
     if (firstSeries)
@@ -502,16 +502,16 @@ void GirlHairStyle::SetCurlerY(float y) {
 // Step 33: every move counts, whichever way it goes; 100 moves a side, the bar full from the 100th.
 void GirlHairStyle::MovePull(Vec2 p) {
     SetCurlerY(p.y);
-    ++stepCount_;
-    SetProgress(float(std::min(stepCount_, 100)));
-    if (stepCount_ == kPullPerSide || stepCount_ == 2 * kPullPerSide) PullSideDone();
+    ++workDone_;
+    SetProgress(float(std::min(workDone_, 100)));
+    if (workDone_ == kPullPerSide || workDone_ == 2 * kPullPerSide) PullSideDone();
 }
 
 void GirlHairStyle::PullSideDone() {
     Tool& curler = tools_[4];
     curlCopy_->setVisible(false);
     SetState(33, kStepDone);
-    if (stepCount_ == kPullPerSide) {
+    if (workDone_ == kPullPerSide) {
         Burst(kRightCurlBurst);
         curler.hand->setFlippedX(true);
         cover_->setFlippedX(true);
@@ -522,7 +522,7 @@ void GirlHairStyle::PullSideDone() {
                                          })}));
         return;
     }
-    stepCount_ = 0;
+    workDone_ = 0;
     Burst(kLeftCurlBurst);
     ch_.hair->setTexture(CurlyHair(HairColorNo));
     PanelOut();
@@ -549,9 +549,9 @@ void GirlHairStyle::MoveFinalComb(Vec2 p) {
     FollowFinger(comb, p);
     if (!MeetsAnyMarker(comb.hand, 6)) return;
     StartRubSound("CombHair.mp3");
-    ++stepCount_;
-    SetProgress(float(stepCount_));
-    if (stepCount_ < kFinalCombMoves) return;
+    ++workDone_;
+    SetProgress(float(workDone_));
+    if (workDone_ < kFinalCombMoves) return;
     FinishTool(5, comb);
     ch_.hair->setTexture(FinalHair(HairStyleNo, HairColorNo));
     Burst(kFinalBurst);

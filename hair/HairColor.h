@@ -103,7 +103,6 @@ class HairColor : public ActivityScene {
     eng::ActionPtr BottlePour();
     eng::ActionPtr MixerStir();
     void StartMixedColour();
-    eng::ActionPtr BackToTray(int n);
     void TrayChange(int n);
     void CloseColourPopup();
     void ReleaseMixingTool(int n);

@@ -356,7 +356,7 @@ void HairSpa::ShowIndication(int n) {
             RubHint(target_->position(), kWashRub);
             break;
         case 37:
-            PlaceTarget(ScenePoint(gelBlobs_[stepCount_]));
+            PlaceTarget(ScenePoint(gelBlobs_[workDone_]));
             TapHint(target_->position());
             break;
         case 38:
@@ -386,7 +386,7 @@ bool HairSpa::GirlIndication(int n) {
             ArmDragTo({384, 700}, comb_);
             return true;
         case 7:
-            ArmDragTo(kRollerSpots[std::min(stepCount_, 5)], roller_);
+            ArmDragTo(kRollerSpots[std::min(workDone_, 5)], roller_);
             return true;
         case 8:
             ArmDragTo(look_.serumTarget, serum_);
@@ -500,7 +500,7 @@ bool HairSpa::TapBottle(BottleSteps& b, Vec2 p) {
     if (b.tapSound) Play("TapButton.mp3");
     SetState(b.tap, kStepDone);
     ClearHint();
-    const int k = ++stepCount_;
+    const int k = ++workDone_;
     BottleSteps* steps = &b;
     Sprite* blob = b.blobs[k - 1];
     auto poured = Call([this, steps, hand, blob] {
@@ -530,7 +530,7 @@ bool HairSpa::TapBottle(BottleSteps& b, Vec2 p) {
 }
 
 void HairSpa::PourDone(BottleSteps& b) {
-    stepCount_ = 0;
+    workDone_ = 0;
     Burst(target_->position());
     if (&b == &shampooSteps_) {
         GoHome(shampoo_, [this] { ticks_[0]->runAction(EaseBackOut(ScaleTo(0.5, 1))); });
@@ -573,7 +573,7 @@ void HairSpa::Lather(Vec2 p) {
             Sequence({ScaleTo(0.3, 1), Call([s] {
                           s->runAction(RepeatForever(Sequence({ScaleTo(0.4, 0.95f), ScaleTo(0.4, 1)})));
                       })}));
-        if (++stepCount_ == bubbleCount()) {
+        if (++workDone_ == bubbleCount()) {
             LatherDone();
             return;
         }
@@ -596,7 +596,7 @@ void HairSpa::LatherDone() {
     if (washPass_ == 2)
         for (Sprite* b : conditionerBlobs_) b->setVisible(false);
     SetState(32, kStepDone);
-    stepCount_ = 0;
+    workDone_ = 0;
     Burst(target_->position());
     After(0.5, [this] { ShowIndication(2); });
 }
@@ -611,7 +611,7 @@ void HairSpa::MoveShower(Vec2 p) {
         s->setOpacity(254);
         s->runAction(Sequence({ScaleTo(0.3, 0), FadeTo(0.1, 0)}));
         if (washPass_ == 0) basinWater_->setOpacity(std::min(255, int(basinWater_->opacity() + 8.2)));
-        if (++stepCount_ == bubbleCount()) {
+        if (++workDone_ == bubbleCount()) {
             RinseDone();
             return;
         }

@@ -37,9 +37,9 @@ void HairSpa::MoveDryer(Vec2 p) {
         return;
     }
     if (!Meets(probe_, target_)) return;
-    ++stepCount_;
-    SetProgress(float(stepCount_));
-    if (stepCount_ < 100) return;
+    ++workDone_;
+    SetProgress(float(workDone_));
+    if (workDone_ < 100) return;
     FinishTool(5, dryer_);
     target_->setScale(3);
     Burst(target_->position());
@@ -78,7 +78,7 @@ void HairSpa::BringHotCap() {
 // and the cap goes back the way it came.
 bool HairSpa::TapCap(Vec2 p) {
     if (!TapStep(34, target_, p)) return false;
-    if (stepCount_++ == 0) {
+    if (workDone_++ == 0) {
         capSwitch_->setTexture("HSpa_HotCapOn.png");
         steam_->resetSystem();
         RunTimerClock({}, [this] {
@@ -87,7 +87,7 @@ bool HairSpa::TapCap(Vec2 p) {
         });
         return true;
     }
-    stepCount_ = 0;
+    workDone_ = 0;
     capSwitch_->setTexture("HSpa_HotCapOff.png");
     steam_->stopSystem();
     auto out = [] {
@@ -135,12 +135,12 @@ bool HairSpa::TapGelJar(Vec2 p) {
 
 bool HairSpa::TapGelSpot(Vec2 p) {
     if (!TapStep(37, target_, p)) return false;
-    gelBlobs_[stepCount_]->runAction(ScaleTo(0.2, 1));
-    if (++stepCount_ < 2) {
+    gelBlobs_[workDone_]->runAction(ScaleTo(0.2, 1));
+    if (++workDone_ < 2) {
         After(0.2, [this] { ShowIndication(7); });
         return true;
     }
-    stepCount_ = 0;
+    workDone_ = 0;
     PanelInThenArm(38);
     return true;
 }
@@ -149,7 +149,7 @@ bool HairSpa::TapGelSpot(Vec2 p) {
 // rubbed is skipped.
 void HairSpa::RubGel(Vec2 p) {
     if (!RubGelBlobs(gelBlobs_, p, 4, 0.8f, [this] { AddOpacity(ch_.hair, -2); })) return;
-    stepCount_ = 0;
+    workDone_ = 0;
     StopLoop();
     SetState(38, kStepDone);
     ch_.hair->setOpacity(0);
@@ -188,7 +188,7 @@ void HairSpa::MoveRoller(Vec2 p) {
     FollowFinger(roller_, p);
     if (!Meets(probe_, target_)) return;
     SetState(7, kStepDone);
-    const int k = ++stepCount_;
+    const int k = ++workDone_;
     const Vec2 spot = target_->position();
     roller_.hand->runAction(Sequence({MoveTo(0.5, spot), Call([this, k, spot] {
                                           Park(roller_.hand);
@@ -204,7 +204,7 @@ void HairSpa::MoveRoller(Vec2 p) {
 }
 
 void HairSpa::RollersDone() {
-    stepCount_ = 0;
+    workDone_ = 0;
     for (Sprite* r : rollers_) r->setVisible(false);
     ch_.hair->setTexture("GHiarSpa_RollHairF.png");
     ch_.backHair->setTexture("GHiarSpa_RollHairB.png");

@@ -107,7 +107,7 @@ TEST_F(CleanShave, SecondSprayKeepsTheEyesBlinkingAndShowsTheDropsAtTheirNewPoin
     EXPECT_EQ(s->tool(11).hand->file(), "Beard_Utool1.png");
     EXPECT_EQ(s->character().closedEyes->runningActionCount(), 1u);
     ASSERT_TRUE(run.WaitArmed(11));
-    EXPECT_EQ(s->stepCount(), 30);
+    EXPECT_EQ(s->workDone(), 30);
     EXPECT_FLOAT_EQ(s->progressBar()->percentage(), 30);
     run.Down(run.Tray(11));
     for (int m = 31; m <= 100; ++m) run.Move(on);
@@ -150,7 +150,7 @@ TEST_F(CleanShave, ARazorLetGoAfterTenSpotsNeedsOnlyTheSpotsLeftThenPage3Rises) 
     EXPECT_EQ(s->StepState(13), kStepReleased);
     EXPECT_EQ(s->character().closedEyes->runningActionCount(), 1u);
     ASSERT_TRUE(run.WaitArmed(13));
-    const int before = s->stepCount();
+    const int before = s->workDone();
     EXPECT_GE(before, 10);
     int shaved = 0;
     for (int i = 1; i <= 26; ++i) shaved += s->foamSpot(i)->opacity() == 254;

@@ -189,7 +189,7 @@ TEST(BeardStyleSpray, ShowsADropEveryTenthMoveUpToEightAndAReleaseKeepsCountAndB
     EXPECT_TRUE(s.tool(1).particles->isActive());
     const Vec2 on = run.FingerFor(1, run.Target());
     run.Move(on - Vec2{0, 200});  // off the chin: nothing counts
-    EXPECT_EQ(s.stepCount(), 0);
+    EXPECT_EQ(s.workDone(), 0);
     for (int m = 1; m <= 57; ++m) {
         run.Move(on);
         EXPECT_EQ(ShownCharDrops(s), std::min(m / 10, 8)) << m;
@@ -203,7 +203,7 @@ TEST(BeardStyleSpray, ShowsADropEveryTenthMoveUpToEightAndAReleaseKeepsCountAndB
     ASSERT_TRUE(run.WaitArmed(1));
     EXPECT_EQ(s.tool(1).hand->position(), kParked);
     EXPECT_TRUE(s.tool(1).tray->isVisible());
-    EXPECT_EQ(s.stepCount(), 57);
+    EXPECT_EQ(s.workDone(), 57);
     EXPECT_FLOAT_EQ(s.progressBar()->percentage(), 57);
 
     run.Down(run.Tray(1));
@@ -214,7 +214,7 @@ TEST(BeardStyleSpray, ShowsADropEveryTenthMoveUpToEightAndAReleaseKeepsCountAndB
     EXPECT_EQ(s.StepState(1), kStepInHand);
     run.Move(on);
     EXPECT_EQ(s.StepState(1), kStepDone);
-    EXPECT_EQ(s.stepCount(), 0);
+    EXPECT_EQ(s.workDone(), 0);
     EXPECT_EQ(s.dropCount(), 0);
     EXPECT_EQ(ShownCharDrops(s), 8);
     run.Up();  // a lift after the end changes nothing
@@ -235,15 +235,15 @@ TEST(BeardStyleFoam, SpotsCountOnceEachAndTheShowerWashesOnlyFoamedOnes) {
     run.Down(run.Tray(2));
     const Vec2 onFirst = run.FingerFor(2, run.SpotMiddle(1));
     run.Move(onFirst);
-    const int first = s.stepCount();
+    const int first = s.workDone();
     EXPECT_GE(first, 1);
     EXPECT_EQ(s.foamSpot(1)->opacity(), 255);
     run.Move(onFirst);
-    EXPECT_EQ(s.stepCount(), first);  // a foamed spot is not counted again
+    EXPECT_EQ(s.workDone(), first);  // a foamed spot is not counted again
     for (int i = 43; i <= 50; ++i) EXPECT_EQ(s.foamSpot(i)->position(), kParked);
     run.Up();
     ASSERT_TRUE(run.WaitArmed(2));
-    EXPECT_EQ(s.stepCount(), first);
+    EXPECT_EQ(s.workDone(), first);
     run.Foam(2);
     EXPECT_EQ(s.StepState(2), kStepDone);
     for (int i = 1; i <= 42; ++i) EXPECT_EQ(s.foamSpot(i)->opacity(), 255) << i;
@@ -253,10 +253,10 @@ TEST(BeardStyleFoam, SpotsCountOnceEachAndTheShowerWashesOnlyFoamedOnes) {
     run.Down(run.Tray(3));
     const Vec2 washFirst = run.FingerFor(3, run.SpotMiddle(1));
     run.Move(washFirst);
-    const int washed = s.stepCount();
+    const int washed = s.workDone();
     EXPECT_EQ(s.foamSpot(1)->opacity(), 254);
     run.Move(washFirst);
-    EXPECT_EQ(s.stepCount(), washed);
+    EXPECT_EQ(s.workDone(), washed);
     run.Up();
     run.Wash();
     EXPECT_EQ(s.StepState(3), kStepDone);
@@ -335,13 +335,13 @@ TEST_P(BeardStyleScissors, TakesTheCutPointsStrictlyInOrder) {
     int tagged = 0;
     for (int i = 1; i <= 7; ++i) tagged += s.rubMarker(i)->tag() == 1;
     if (GetParam().cut < 7) {
-        EXPECT_EQ(s.stepCount(), GetParam().cut);
+        EXPECT_EQ(s.workDone(), GetParam().cut);
         EXPECT_EQ(tagged, GetParam().cut);
         for (int i = 1; i <= GetParam().cut; ++i) EXPECT_EQ(s.rubMarker(i)->tag(), 1) << i;
         run.Up();
         EXPECT_EQ(s.tool(5).hand->file(), "Beard_BtmUTool5.png");
         ASSERT_TRUE(run.WaitArmed(5));
-        EXPECT_EQ(s.stepCount(), GetParam().cut);
+        EXPECT_EQ(s.workDone(), GetParam().cut);
         return;
     }
     EXPECT_EQ(tagged, 7);
@@ -426,7 +426,7 @@ TEST(BeardStyleGel, TubeAndBlobAlternateAndAFingerLiftKeepsTheCream) {
     EXPECT_NEAR(run.Target().y, run.At(s.faceBlob(2)).y, 3);
     EXPECT_NEAR(run.Target().x, run.At(s.faceBlob(2)).x, 0.01);
     run.Tap(run.Target());
-    EXPECT_EQ(s.stepCount(), 0);
+    EXPECT_EQ(s.workDone(), 0);
 
     ASSERT_TRUE(run.WaitArmed(32));
     run.Down(run.Target());

@@ -54,7 +54,7 @@ class BeardRun : public gametest::OwnGame, public gametest::ActivityDriver {
     void WorkSpots(int n, int spots, int wantOpacity, int upTo = 1000) {
         ASSERT_TRUE(WaitArmed(n));
         Down(Tray(n));
-        for (int i = 1; i <= spots && InHand(n) && scene->stepCount() < upTo; ++i)
+        for (int i = 1; i <= spots && InHand(n) && scene->workDone() < upTo; ++i)
             if (scene->foamSpot(i)->opacity() == wantOpacity) Move(FingerFor(n, SpotMiddle(i)));
         Up();
     }

@@ -48,8 +48,8 @@ class FaceSpaTest : public ::testing::TestWithParam<bool>,
     }
     // A move at a hair may take a neighbour that comes first; move there until that hair is gone.
     void PluckAll(int upTo = 8) {
-        for (int i = 1; i <= 8 && spa->stepCount() < upTo && spa->StepState(1) == kStepInHand; ++i)
-            while (spa->browHair(i)->opacity() == 255 && spa->stepCount() < upTo)
+        for (int i = 1; i <= 8 && spa->workDone() < upTo && spa->StepState(1) == kStepInHand; ++i)
+            while (spa->browHair(i)->opacity() == 255 && spa->workDone() < upTo)
                 Move(TweezerFingerFor(spa->browHair(i)));
     }
     void PlacePatch() {
@@ -187,24 +187,24 @@ TEST_P(FaceSpaTest, TweezerPlucksOneHairPerMoveAndAReleaseKeepsTheCount) {
     const int a = girl() ? 1 : 3, b = girl() ? 2 : 4;
     const Vec2 between = (At(spa->browHair(a)) + At(spa->browHair(b))) * 0.5f + Vec2{70, -70};
     Move(between);
-    EXPECT_EQ(spa->stepCount(), 1);
+    EXPECT_EQ(spa->workDone(), 1);
     Move(between);
-    EXPECT_EQ(spa->stepCount(), 2);
+    EXPECT_EQ(spa->workDone(), 2);
     for (int i = 0; i < 3; ++i) {
-        const int before = spa->stepCount();
+        const int before = spa->workDone();
         Move(between);
-        EXPECT_LE(spa->stepCount(), before + 1);
+        EXPECT_LE(spa->workDone(), before + 1);
     }
     int plucked = 0;
     for (int i = 1; i <= 8; ++i) plucked += spa->browHair(i)->opacity() != 255;
-    EXPECT_EQ(spa->stepCount(), plucked);  // each hair counted once
+    EXPECT_EQ(spa->workDone(), plucked);  // each hair counted once
     PluckAll(5);
-    EXPECT_EQ(spa->stepCount(), 5);
+    EXPECT_EQ(spa->workDone(), 5);
     Up({400, 400});
     EXPECT_EQ(spa->StepState(1), kStepReleased);
     WaitArmed(1);
     EXPECT_EQ(spa->tweezer().hand->rotation(), 0);
-    EXPECT_EQ(spa->stepCount(), 5);
+    EXPECT_EQ(spa->workDone(), 5);
     plucked = 0;
     for (int i = 1; i <= 8; ++i) plucked += spa->browHair(i)->opacity() != 255;
     EXPECT_EQ(plucked, 5);
@@ -212,7 +212,7 @@ TEST_P(FaceSpaTest, TweezerPlucksOneHairPerMoveAndAReleaseKeepsTheCount) {
     Down(spa->tweezer().tray->position());
     PluckAll();
     EXPECT_EQ(spa->StepState(1), kStepDone);
-    EXPECT_EQ(spa->stepCount(), 0);
+    EXPECT_EQ(spa->workDone(), 0);
 }
 
 TEST_P(FaceSpaTest, OnlyTheFirstArmedStepsToolCanBeTaken) {
@@ -267,7 +267,7 @@ TEST_P(FaceSpaTest, PatchesGoOnUnderTheEyesEvenWhenTheBoxIsRetakenDuringThePlaci
     EXPECT_FALSE(spa->facePatch(1)->isVisible());
     EXPECT_FALSE(spa->facePatch(2)->isVisible());
     EXPECT_FALSE(spa->darkCircles()->isVisible());
-    EXPECT_EQ(spa->stepCount(), 0);
+    EXPECT_EQ(spa->workDone(), 0);
 }
 
 TEST_P(FaceSpaTest, ReleasingTheSecondPatchKeepsTheEyesClosed) {
@@ -294,9 +294,9 @@ TEST_P(FaceSpaTest, ExtractorPressesOnePimplePerMove) {
     // Pimples 1 and 2 are close enough for one probe to meet both markers.
     const Vec2 mid = (At(spa->pimple(1)) + At(spa->pimple(2))) * 0.5f;
     Move(mid - Vec2{0, 150});
-    EXPECT_EQ(spa->stepCount(), 1);
+    EXPECT_EQ(spa->workDone(), 1);
     Move(mid - Vec2{0, 150});
-    EXPECT_EQ(spa->stepCount(), 2);
+    EXPECT_EQ(spa->workDone(), 2);
     for (int i = 3; i <= 5; ++i) Move(ExtractorFingerFor(spa->pimple(i)));
     EXPECT_EQ(spa->StepState(3), kStepDone);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(spa->pimple(i)->file(), "FSpa_CharPimple1.png");

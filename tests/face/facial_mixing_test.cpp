@@ -8,10 +8,10 @@
 
 namespace {
 
-using facepack::kCoffee;
-using facepack::kFennu;
-using facepack::kRoseWater;
-using facepack::kTurmeric;
+using facial::kCoffee;
+using facial::kFennu;
+using facial::kRoseWater;
+using facial::kTurmeric;
 using facialtest::FacialRun;
 using facialtest::PictureOf;
 

@@ -92,14 +92,14 @@ TEST_P(FacialRecipeTest, ArmsItsStepsAndLeavesItsPictures) {
     EXPECT_EQ(run.scene->popupFrame()->scale(), 0);
 }
 
-using facepack::kCoconutOil;
-using facepack::kCoffee;
-using facepack::kCurd;
-using facepack::kFennu;
-using facepack::kHoney;
-using facepack::kRoseWater;
-using facepack::kSugar;
-using facepack::kTurmeric;
+using facial::kCoconutOil;
+using facial::kCoffee;
+using facial::kCurd;
+using facial::kFennu;
+using facial::kHoney;
+using facial::kRoseWater;
+using facial::kSugar;
+using facial::kTurmeric;
 
 INSTANTIATE_TEST_SUITE_P(FourRecipes, FacialRecipeTest,
                          ::testing::Values(RecipeCase{1,

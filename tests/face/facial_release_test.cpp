@@ -95,11 +95,11 @@ TEST_P(FacialReleaseTest, FliesHomeAndArmsTheSameStepAgain) {
     EXPECT_EQ(run.State(c.step), kStepInHand);
 }
 
-using facepack::kCoconutOil;
-using facepack::kCoffee;
-using facepack::kMixer;
-using facepack::kRoseWater;
-using facepack::kTomato;
+using facial::kCoconutOil;
+using facial::kCoffee;
+using facial::kMixer;
+using facial::kRoseWater;
+using facial::kTomato;
 
 INSTANTIATE_TEST_SUITE_P(
     EveryTool, FacialReleaseTest,
@@ -152,7 +152,7 @@ TEST(FacialRelease, ASpoonLetGoRestoresItsPicturesAndKeepsTheSpoonfulCount) {
     // The next spoonful is the second: it turns the coffee layer into its second picture.
     run.Deliver(kCoffee);
     run.Up();
-    ASSERT_TRUE(run.WaitArmed(facepack::kFennu, 10));
+    ASSERT_TRUE(run.WaitArmed(facial::kFennu, 10));
     EXPECT_EQ(PictureOf(run.scene->layerOf(kCoffee)), "Facial_PCoffeeIB2.png");
 }
 

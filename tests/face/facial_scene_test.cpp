@@ -143,11 +143,11 @@ TEST(FacialScene, OnlyTheGirlsHoneySpoonfulBursts) {
             run.Deliver(step);
             run.Up();
         }
-        ASSERT_TRUE(run.WaitArmed(facepack::kHoney));
+        ASSERT_TRUE(run.WaitArmed(facial::kHoney));
         const int before = Bursts(run);
-        run.Deliver(facepack::kHoney);
+        run.Deliver(facial::kHoney);
         run.Up();
-        ASSERT_TRUE(run.WaitArmed(facepack::kRoseWater, 10));
+        ASSERT_TRUE(run.WaitArmed(facial::kRoseWater, 10));
         EXPECT_EQ(Bursts(run) - before, girl ? 1 : 0);
     }
 }

@@ -38,7 +38,7 @@ class FacialRun : public gametest::OwnGame, public gametest::ActivityDriver {
 
     // Where the finger must be so that the step's tool meets its target.
     eng::Vec2 FingerOnTarget(int n) const {
-        using namespace facepack;
+        using namespace facial;
         switch (n) {
             case 3:
             case kTomato:

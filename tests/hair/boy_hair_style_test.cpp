@@ -123,14 +123,14 @@ TEST_F(BoyHairStyleTest, SprayShowsEightDropsAndAReleaseKeepsItsCount) {
     EXPECT_EQ(PictureOf(scene->tool(1).hand), "Beard_Utool1.png");
     EXPECT_TRUE(scene->character().eyelashes->isVisible());
     ASSERT_TRUE(WaitArmed(1, 0.6));
-    EXPECT_EQ(scene->stepCount(), 57);
+    EXPECT_EQ(scene->workDone(), 57);
     EXPECT_FLOAT_EQ(Bar(), 57);
 
     Work(1, 43);  // 100 in all; the drop counter stops at 8
     EXPECT_EQ(State(1), kStepDone);
     for (int k = 1; k <= 8; ++k) EXPECT_TRUE(scene->waterDrop(k)->isVisible()) << k;
     EXPECT_EQ(scene->dropCounter(), 0);
-    EXPECT_EQ(scene->stepCount(), 0);
+    EXPECT_EQ(scene->workDone(), 0);
     EXPECT_EQ(PictureOf(scene->tool(1).hand), "Beard_Utool1.png");
     Lift();
 }

@@ -247,12 +247,12 @@ TEST(GirlHairCut, TheSecondCombNeedsAHundredMovesASideAndKeepsItsCountWhenLetGo)
         // Just off the small target nothing counts.
         run.Down(run.Tray(5));
         run.MoveTimes(run.FingerFor(5, run.Target() + Vec2{0, 45}), 4);
-        EXPECT_EQ(run.hc->stepCount(), 0);
+        EXPECT_EQ(run.hc->workDone(), 0);
         EXPECT_FALSE(run.hc->rubSoundOn());
         run.MoveTimes(run.FingerFor(5, run.Target()), 60);
         run.Up(run.FingerFor(5, run.Target()));
         EXPECT_EQ(run.State(5), kStepReleased);
-        EXPECT_EQ(run.hc->stepCount(), 60);
+        EXPECT_EQ(run.hc->workDone(), 60);
         EXPECT_EQ(run.OverlayOpacity(), 120);
         EXPECT_EQ(run.Bar(), 60);
         EXPECT_FALSE(run.hc->rubSoundOn());
@@ -265,7 +265,7 @@ TEST(GirlHairCut, TheSecondCombNeedsAHundredMovesASideAndKeepsItsCountWhenLetGo)
         EXPECT_EQ(run.State(5), kStepInHand);
         run.Move(run.FingerFor(5, run.Target()));
         EXPECT_EQ(run.State(5), kStepDone);
-        EXPECT_EQ(run.hc->stepCount(), 0);
+        EXPECT_EQ(run.hc->workDone(), 0);
         EXPECT_EQ(run.OverlayOpacity(), 0);
         EXPECT_EQ(run.Hair(), row.hair);
         EXPECT_EQ(run.BurstsAt(row.target), 1);
@@ -298,7 +298,7 @@ TEST(GirlHairCut, ScissorsCountEitherCutPointAndThenTheGelTubeComesUp) {
     EXPECT_EQ(PictureOf(run.Hand(6)), "Beard_BtmUTool5_1.png");
     run.MoveTimes(run.FingerFor(6, run.Marker(1)), 50);
     run.MoveTimes(run.FingerFor(6, run.Marker(2)), 49);
-    EXPECT_EQ(run.hc->stepCount(), 99);
+    EXPECT_EQ(run.hc->workDone(), 99);
     EXPECT_EQ(run.Bar(), 99);
     run.Move(run.FingerFor(6, run.Marker(2)));
     EXPECT_EQ(run.State(6), kStepDone);
@@ -352,7 +352,7 @@ TEST(GirlHairCut, TubeAndBlobTapsAlternateAndTheBlobsGrowInOrderAtTheirPlaces) {
         run.gh.advance(0.2);
         for (int i = 1; i <= 4; ++i) EXPECT_EQ(run.hc->gelBlob(i)->scaleX(), i <= k ? 1 : 0) << i;
     }
-    EXPECT_EQ(run.hc->stepCount(), 0);
+    EXPECT_EQ(run.hc->workDone(), 0);
     EXPECT_EQ(run.Hair(), "GHairCut_Hstep7.png");
     EXPECT_EQ(run.Overlay(), "GHairCut_Hstep6.png");
     EXPECT_EQ(run.OverlayOpacity(), 255);
@@ -391,13 +391,13 @@ TEST(GirlHairCut, TheGelRubTakesTheBlobsInAnyOrderAndTheHintFollowsTheFirstLeft)
     run.Rub(3, 1);
     EXPECT_EQ(run.hc->gelBlob(3)->opacity(), 0);
     EXPECT_EQ(run.hc->gelBlob(3)->tag(), 1);
-    EXPECT_EQ(run.hc->stepCount(), 1);
+    EXPECT_EQ(run.hc->workDone(), 1);
     const Vec2 burst3 = run.Marker(3);
     EXPECT_EQ(run.BurstsAt(burst3), 1);
     run.Rub(3, 5);
     EXPECT_EQ(run.OverlayOpacity(), 255 - 62);
     EXPECT_EQ(run.BurstsAt(burst3), 1);
-    EXPECT_EQ(run.hc->stepCount(), 1);
+    EXPECT_EQ(run.hc->workDone(), 1);
 
     run.Rub(1, 32);
     ASSERT_TRUE(run.WaitArmed(33, 0.15));
@@ -411,7 +411,7 @@ TEST(GirlHairCut, TheGelRubTakesTheBlobsInAnyOrderAndTheHintFollowsTheFirstLeft)
     run.Move(run.Marker(2));
     EXPECT_EQ(run.State(33), kStepDone);
     EXPECT_EQ(run.OverlayOpacity(), 0);
-    EXPECT_EQ(run.hc->stepCount(), 0);
+    EXPECT_EQ(run.hc->workDone(), 0);
     EXPECT_EQ(run.Bar(), 100);
     EXPECT_EQ(run.LoopsPlaying(), 0);
     run.Up(run.Marker(2));
@@ -461,12 +461,12 @@ TEST(GirlHairCut, EveryToolLetGoFliesHomeKeepsItsProgressAndIsArmedAgain) {
     EXPECT_POINT(run.Target(), 281, 393);
     run.PlayBothSlides();
     letGo(5, target, 30);
-    EXPECT_EQ(run.hc->stepCount(), 30);
+    EXPECT_EQ(run.hc->workDone(), 30);
     run.SecondComb(70);
     ASSERT_TRUE(run.WaitArmed(5));
     run.SecondComb(100);
     letGo(6, marker(2), 40);
-    EXPECT_EQ(run.hc->stepCount(), 40);
+    EXPECT_EQ(run.hc->workDone(), 40);
     EXPECT_EQ(PictureOf(run.Hand(6)), "Beard_BtmUTool5.png");
     run.Scissors(60);
     EXPECT_EQ(run.State(6), kStepDone);

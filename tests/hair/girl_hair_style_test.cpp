@@ -75,7 +75,7 @@ class GirlHairStyleRun : public gametest::OwnGame, public gametest::ActivityDriv
     }
     void PlaceSection() {
         ASSERT_TRUE(WaitArmed(32));
-        Down(At(hs->trayPiece(hs->stepCount() + 1)));
+        Down(At(hs->trayPiece(hs->workDone() + 1)));
         Move(Target());
         Up(Target());
     }
@@ -390,7 +390,7 @@ TEST(GirlHairStyle, OnlyTheNextPieceCanBeTakenAndADroppedPieceFliesBack) {
     // Placed: it lands on head section 1, which shows; the next piece is armed only after that.
     run.Down(piece1);
     run.Move(run.Target());
-    EXPECT_EQ(run.hs->stepCount(), 1);
+    EXPECT_EQ(run.hs->workDone(), 1);
     run.gh.advance(0.45);
     EXPECT_FALSE(run.hs->headSection(1)->isVisible());
     run.Tap(run.At(run.hs->trayPiece(2)));
@@ -405,7 +405,7 @@ TEST(GirlHairStyle, OnlyTheNextPieceCanBeTakenAndADroppedPieceFliesBack) {
 
     // The series ends: the tray slides out to the left and the comb comes back for sub-step 3.
     run.gh.advance(0.6);
-    EXPECT_EQ(run.hs->stepCount(), 0);
+    EXPECT_EQ(run.hs->workDone(), 0);
     EXPECT_EQ(run.hs->combSubStep(), 3);
     run.gh.advance(0.6);
     EXPECT_POINT(run.hs->sideTray()->position(), -337, 444);
@@ -486,7 +486,7 @@ TEST(GirlHairStyle, EveryToolLetGoFliesHomeKeepsItsProgressAndIsArmedAgain) {
 
     run.FinalComb(57);
     letGoAndRetake(5);
-    EXPECT_EQ(run.hs->stepCount(), 57);
+    EXPECT_EQ(run.hs->workDone(), 57);
     EXPECT_EQ(run.Bar(), 57);
     run.FinalComb(43);
     EXPECT_EQ(run.State(5), kStepDone);
@@ -524,13 +524,13 @@ TEST(GirlHairStyle, CurlerPullCountsEveryMoveWithTheCurlerHeldBetweenItsLimits) 
     EXPECT_EQ(run.State(33), kStepInHand);
     EXPECT_EQ(curler->position().y, 575);
     run.MoveTimes(grip, 10);
-    EXPECT_EQ(run.hs->stepCount(), 10);
+    EXPECT_EQ(run.hs->workDone(), 10);
     run.Move({100, 900});
     EXPECT_POINT(curler->position(), 590, 598);
     EXPECT_POINT(cover->position(), 590, 598);
     run.Move({700, 100});
     EXPECT_POINT(curler->position(), 590, 323);
-    EXPECT_EQ(run.hs->stepCount(), 12);
+    EXPECT_EQ(run.hs->workDone(), 12);
     EXPECT_EQ(run.Bar(), 12);
 
     // A release leaves the curler where it is and keeps the count.
@@ -548,7 +548,7 @@ TEST(GirlHairStyle, CurlerPullCountsEveryMoveWithTheCurlerHeldBetweenItsLimits) 
     EXPECT_TRUE(curler->isFlippedX());
     EXPECT_TRUE(cover->isFlippedX());
     run.Move({590, 450});
-    EXPECT_EQ(run.hs->stepCount(), 100);
+    EXPECT_EQ(run.hs->workDone(), 100);
     run.Up({590, 450});
     ASSERT_TRUE(run.WaitArmed(33, 0.7));
     EXPECT_POINT(curler->position(), 140, 590);
@@ -557,11 +557,11 @@ TEST(GirlHairStyle, CurlerPullCountsEveryMoveWithTheCurlerHeldBetweenItsLimits) 
     // During the left side the bar stays full.
     run.Down({140, 570});
     run.MoveTimes({140, 500}, 50);
-    EXPECT_EQ(run.hs->stepCount(), 150);
+    EXPECT_EQ(run.hs->workDone(), 150);
     EXPECT_EQ(run.Bar(), 100);
     run.MoveTimes({140, 500}, 50);
     EXPECT_EQ(run.State(33), kStepDone);
-    EXPECT_EQ(run.hs->stepCount(), 0);
+    EXPECT_EQ(run.hs->workDone(), 0);
     EXPECT_EQ(PictureOf(run.hs->character().hair), ghs::CurlyHair(4));
     run.Up({140, 500});
     ASSERT_TRUE(run.WaitArmed(5, 4));

@@ -81,17 +81,17 @@ TEST_P(HairSpaChairTest, DryerCountsItsMovesAndKeepsTheCountOverALift) {
         const Vec2 finger = Target() - kDryerTip;
         Move({100, 300});  // off the hair: no count
         MoveTimes(finger, 57);
-        EXPECT_EQ(spa->stepCount(), 57);
+        EXPECT_EQ(spa->workDone(), 57);
         EXPECT_FLOAT_EQ(Bar(), 57);
         Up(finger);
         WaitArmed(5, 1);
-        EXPECT_EQ(spa->stepCount(), 57);
+        EXPECT_EQ(spa->workDone(), 57);
         Down(spa->dryer().tray->position());
         MoveTimes(finger, 42);
         EXPECT_EQ(State(5), kStepInHand);
         Move(finger);
         EXPECT_EQ(State(5), kStepDone);
-        EXPECT_EQ(spa->stepCount(), 0);
+        EXPECT_EQ(spa->workDone(), 0);
         EXPECT_FLOAT_EQ(spa->targetArea()->scaleX(), 3);
         EXPECT_FLOAT_EQ(spa->targetArea()->scaleY(), 3);
         EXPECT_TRUE(LoopStopped());
@@ -154,7 +154,7 @@ TEST_P(HairSpaChairTest, HotCapRunsTheTimerClockAndTakesNoTapUntilItIsBackOut) {
     EXPECT_EQ(spa->dimBackdrop()->opacity(), 255);
     Tap(Target());  // the clock is running: nothing counts
     EXPECT_EQ(State(34), kStepDone);
-    EXPECT_EQ(spa->stepCount(), 1);
+    EXPECT_EQ(spa->workDone(), 1);
     gh.advance(4.7);  // 5.7 s from the tap: the clock is parked again
     EXPECT_NEAR(spa->timerClock()->position().x, -416, 0.01);
     EXPECT_NE(State(34), kStepArmed);
@@ -163,7 +163,7 @@ TEST_P(HairSpaChairTest, HotCapRunsTheTimerClockAndTakesNoTapUntilItIsBackOut) {
     EXPECT_EQ(spa->dimBackdrop()->opacity(), 0);
     gh.step();
     Tap(Target());
-    EXPECT_EQ(spa->stepCount(), 0);
+    EXPECT_EQ(spa->workDone(), 0);
     EXPECT_EQ(spa->hotCapSwitch()->file(), "HSpa_HotCapOff.png");
     EXPECT_FALSE(spa->steam()->isActive());
     const int next = girl ? 39 : 6;
@@ -284,7 +284,7 @@ TEST(HairSpaGel, JarAndSpotTapsThenEachBlobIsRubbedOnce) {
     EXPECT_EQ(s->gelBlob(1)->tag(), 1);
     p.MoveTimes(p.Marker(1), 5);  // a rubbed blob is skipped
     EXPECT_EQ(s->character().hair->opacity(), 255 - 124);
-    EXPECT_EQ(s->stepCount(), 1);
+    EXPECT_EQ(s->workDone(), 1);
     p.Up(p.Marker(1));
     EXPECT_EQ(p.State(38), kStepDone);  // a lift re-arms the rub 0.1 s later
     p.gh.advance(0.11);
@@ -298,7 +298,7 @@ TEST(HairSpaGel, JarAndSpotTapsThenEachBlobIsRubbedOnce) {
     p.Move(p.Marker(2));
     EXPECT_EQ(p.State(38), kStepDone);
     EXPECT_EQ(s->character().hair->opacity(), 0);
-    EXPECT_EQ(s->stepCount(), 0);
+    EXPECT_EQ(s->workDone(), 0);
     EXPECT_FLOAT_EQ(s->progressBar()->percentage(), 100);
     p.Up(p.Marker(2));
     p.gh.advance(2.05);

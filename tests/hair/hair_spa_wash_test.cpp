@@ -72,7 +72,7 @@ class HairSpaWashTest : public ::testing::TestWithParam<bool>, public HairSpaPla
         EXPECT_EQ(b.tool.hand->rotation(), 0);
         gh.advance(0.5);
         EXPECT_FLOAT_EQ(s->doneTick(b.tick)->scale(), 1);
-        EXPECT_EQ(s->stepCount(), 0);
+        EXPECT_EQ(s->workDone(), 0);
     }
 };
 
@@ -101,17 +101,17 @@ TEST_P(HairSpaWashTest, LatherShowsEachSpotOnceAndALiftReArmsTheRubATenthLater) 
     gh.clearAudio();
     Down(At(spa->bubble(1)));
     Move(At(spa->bubble(1)));
-    EXPECT_EQ(spa->stepCount(), Showing());
-    const int first = spa->stepCount();
+    EXPECT_EQ(spa->workDone(), Showing());
+    const int first = spa->workDone();
     Move(At(spa->bubble(1)));  // passing over a shown spot adds nothing
-    EXPECT_EQ(spa->stepCount(), first);
+    EXPECT_EQ(spa->workDone(), first);
     EXPECT_FALSE(HasHint());
     LatherSpots(2, 12);
-    EXPECT_EQ(spa->stepCount(), Showing());
+    EXPECT_EQ(spa->workDone(), Showing());
     EXPECT_EQ(gh.playCount("BubbleRub.mp3"), 1);
     ExpectNear(spa->latherBubbles()->position(), At(spa->bubble(12)));
 
-    const int kept = spa->stepCount();
+    const int kept = spa->workDone();
     Up(At(spa->bubble(12)));
     EXPECT_EQ(State(32), kStepReleased);
     EXPECT_EQ(spa->latherBubbles()->position(), kParked);
@@ -122,13 +122,13 @@ TEST_P(HairSpaWashTest, LatherShowsEachSpotOnceAndALiftReArmsTheRubATenthLater) 
     gh.advance(0.06);
     EXPECT_EQ(State(32), kStepArmed);
     EXPECT_TRUE(HasHint());
-    EXPECT_EQ(spa->stepCount(), kept);
+    EXPECT_EQ(spa->workDone(), kept);
     EXPECT_EQ(Showing(), kept);
 
     Down(At(spa->bubble(1)));
     LatherSpots(1, spa->bubbleCount());
     EXPECT_EQ(State(32), kStepDone);
-    EXPECT_EQ(spa->stepCount(), 0);
+    EXPECT_EQ(spa->workDone(), 0);
     EXPECT_EQ(spa->foamCover()->opacity(), 255);
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(spa->shampooBlob(i)->isVisible());
     EXPECT_TRUE(spa->conditionerBlob(1)->isVisible());  // only the second pass hides these
@@ -149,11 +149,11 @@ TEST_P(HairSpaWashTest, RinseCountsShowingSpotsAndFillsTheBasinOnlyOnTheFirstPas
     // Half the spots (the girl: down to the last 19 of her 50), then a lift.
     const int upTo = girl ? 31 : 15;
     RinseSpots(1, upTo);
-    const int rinsed = spa->stepCount();
+    const int rinsed = spa->workDone();
     EXPECT_EQ(rinsed, spa->bubbleCount() - Showing());
     EXPECT_EQ(spa->basinWater()->opacity(), std::min(255, 8 * rinsed));
     Move(ShowerFingerFor(1));  // nothing left there
-    EXPECT_EQ(spa->stepCount(), rinsed);
+    EXPECT_EQ(spa->workDone(), rinsed);
     Up(ShowerFingerFor(upTo));
     EXPECT_EQ(State(2), kStepReleased);
     EXPECT_FALSE(spa->character().closedEyes->isVisible());
@@ -162,7 +162,7 @@ TEST_P(HairSpaWashTest, RinseCountsShowingSpotsAndFillsTheBasinOnlyOnTheFirstPas
     WaitArmed(2, 1);
     EXPECT_GT(FirstShowing(), upTo - 1);
     ExpectNear(HintEnd(), At(spa->bubble(FirstShowing())));
-    EXPECT_EQ(spa->stepCount(), rinsed);
+    EXPECT_EQ(spa->workDone(), rinsed);
 
     Down(spa->shower().tray->position());
     RinseSpots(1, spa->bubbleCount());

@@ -1,4 +1,4 @@
-#include "face/ActivityTable.h"
+#include "frame/ActivityTable.h"
 
 namespace {
 
