@@ -12,6 +12,7 @@ using namespace eng;
 namespace {
 
 constexpr int kTagNextIn = 1;  // the Next button's node tag once it has come in
+
 // Per character and category: the slot formats of one item, whether slot 0 is a default piece, and
 // where a pick bursts.
 struct DressCategory {

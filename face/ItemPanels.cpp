@@ -20,7 +20,7 @@ constexpr Size kListInner{150, 1200};
 constexpr Vec2 kListAt{12, 30};
 constexpr float kRowX = 75;
 constexpr float kFirstRowY = 1125;  // inner height less 75
-constexpr float kRowStep = 150;
+constexpr float kRowSpacing = 150;
 constexpr Vec2 kYesAt{140, 100};
 constexpr Vec2 kNoAt{320, 100};
 constexpr int kPopupClosed = 0;
@@ -102,7 +102,7 @@ void ItemPanels::BuildCategory(Layer& scene, int c, const ButtonHandler& handler
     cat.list = cat.panel->addChild(std::move(list));
 
     for (int k = 1; k <= kItems; ++k) {
-        const Vec2 at{kRowX, kFirstRowY - kRowStep * float(k - 1)};
+        const Vec2 at{kRowX, kFirstRowY - kRowSpacing * float(k - 1)};
         cat.backs[k] = Gen.GetSprite(cat.list, 1, "Dress_PBackIcon.png", at);
         cat.badges[k] = Gen.GetSprite(cat.list, 1, "videoadbtn.png", at + style_.badgeOffset, 1);
         const unsigned char* flag = VideoLockFlag(style_.locks, c, k);

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/audio.h"
-#include "engine/local_time.h"
 #include "engine/random.h"
 #include "engine/stage.h"
 #include "engine/strf.h"
@@ -66,11 +65,6 @@ Sprite* ActivityScene::rubMarker(int i) const {
 
 Sprite* ActivityScene::waterDrop(int i) const {
     return i >= 1 && i <= int(drops_.size()) ? drops_[i - 1] : nullptr;
-}
-
-int ActivityScene::HourHandStart(int hour, int minute) {
-    int h = hour > 12 ? hour - 12 : hour;
-    return h * 30 + minute / 2;
 }
 
 // ---- set-up ---------------------------------------------------------------------------------------
@@ -484,29 +478,11 @@ void ActivityScene::SinkAndCelebrate(const std::vector<Node*>& tools) {
     After(2, [this] { Celebrate(); });
 }
 
-// ---- salon and character
-// -----------------------------------------------------------------------------------
+// ---- salon and character ----------------------------------------------------------------------------
 
 Sprite* ActivityScene::MakeBackground(const std::string& file) {
     bg_ = Pic(this, file, {384, 512});
     return bg_;
-}
-
-void ActivityScene::MakeWallClock() {
-    clockFace_ = Pic(this, "Cmn_ClkFrnt.png", {384, 820});
-    const Vec2 c = Gen.GetCenter(clockFace_);
-    Pic(clockFace_, "Cmn_ClkCenter.png", c);
-    hourHand_ = Pic(clockFace_, "Cmn_Clk1.png", c);
-    secondsHand_ = Pic(clockFace_, "Cmn_Clk2.png", c);
-    Pic(clockFace_, "Cmn_ClkDot.png", c);
-    hourHand_->setAnchorPoint({0.5f, 0.2f});
-    secondsHand_->setAnchorPoint({0.5f, 0.2f});
-
-    const LocalTime now = localTimeNow();  // read once; the hands keep time by turning
-    hourHand_->setRotation(float(HourHandStart(now.hour, now.minute)));
-    hourHand_->runAction(RepeatForever(RotateBy(43200, 360)));
-    secondsHand_->setRotation(float(now.second * 6));
-    secondsHand_->runAction(RepeatForever(RotateBy(60, 360)));
 }
 
 void ActivityScene::MakeChairAndTable() {
@@ -565,44 +541,12 @@ void ActivityScene::StartBreathing() {
     ch_.body->runAction(Repeat(Sequence({ScaleTo(0.8, 1, 0.995f), ScaleTo(0.8, 1, 1)}), kRepeatEndless));
 }
 
-// ---- dim backdrop, timer clock, progress panel, drops
-// -----------------------------------------------------------
+// ---- dim backdrop, progress panel, drops ----------------------------------------------------------
 
 void ActivityScene::MakeDimBackdrop() {
     dim_ = Pic(this, "BlackBg.png", {384, 512}, 10);
     dim_->setOpacity(0);
     dim_->setTag(0);
-}
-
-void ActivityScene::MakeTimerClock() {
-    clock_ = Pic(this, "Cmn_BClk.png", {-416, 512}, 10);
-    const Vec2 c = Gen.GetCenter(clock_);
-    clockSmall_ = Pic(clock_, "Cmn_BClkSA.png", c);
-    clockBig_ = Pic(clock_, "Cmn_BClkBA.png", c);
-    clockSmall_->setAnchorPoint({0.5f, 0.05f});
-    clockBig_->setAnchorPoint({0.5f, 0.05f});
-    Pic(clock_, "Cmn_BClkC.png", c);
-}
-
-void ActivityScene::RunTimerClock(std::function<void()> atTick, std::function<void()> parked) {
-    dim_->runAction(FadeIn(0.2));
-    auto tick = Call([this, atTick = std::move(atTick)] {
-        StartLoop("Cmn_ClockSFX.mp3");
-        clockSmall_->runAction(Repeat(RotateBy(2, 30), 2));
-        clockBig_->runAction(Repeat(RotateBy(2, 360), 2));
-        if (atTick) atTick();
-    });
-    clock_->runAction(Sequence({EaseBackOut(MoveBy(0.5, {800, 0})), Delay(0.2), tick, Delay(4.5),
-                                Call([this] { StopLoopSound(); }), EaseBackIn(MoveBy(0.5, {-800, 0})),
-                                Call([this, parked = std::move(parked)] {
-                                    dim_->runAction(FadeOut(0.2));
-                                    if (parked) parked();
-                                })}));
-}
-
-void ActivityScene::ResetTimerHands() {
-    clockSmall_->setRotation(0);
-    clockBig_->setRotation(0);
 }
 
 void ActivityScene::MakeProgressPanel() {
@@ -650,8 +594,7 @@ void ActivityScene::MakeFaceDrops() {
     MakeWaterDrops(this, {waterdrops::kFacePoints.begin(), waterdrops::kFacePoints.end()});
 }
 
-// ---- end and leaving
-// ------------------------------------------------------------------------------------------
+// ---- end and leaving --------------------------------------------------------------------------------
 
 void ActivityScene::Celebrate() {
     const float rowY = 950.0f + float(BtnPosI5);

@@ -23,8 +23,9 @@
 //
 // Step states are indexed 1..50 (tool steps from 1, tap/choice/finger steps from 31).
 //
-// Parts of the frame with a file of their own: the choice pop-up (ChoicePopup, the scene's choice_),
-// the water drops (WaterDrops.h) and the mixing corner (MixingBowl.h).
+// Pieces of the frame with a file of their own: the choice pop-up (ChoicePopup, the scene's choice_),
+// the wall and timer clocks (Clocks.h), the water drops (WaterDrops.h) and the mixing corner
+// (MixingBowl.h).
 #pragma once
 
 #include <algorithm>
@@ -32,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/action.h"
@@ -43,6 +45,7 @@
 #include "engine/sprite.h"
 #include "frame/ActivityTable.h"
 #include "frame/ChoicePopup.h"
+#include "frame/Clocks.h"
 #include "shell/GeneratorClass2.h"
 #include "shell/SceneMaker.h"
 #include "shell/SceneRequest.h"
@@ -149,20 +152,20 @@ class ActivityScene : public eng::Layer {
     eng::Sprite* nextButton() const { return nextBtn_; }
     eng::Sprite* moreGamesButton() const { return moreBtn_; }
     eng::Sprite* dimBackdrop() const { return dim_; }
-    eng::Sprite* timerClock() const { return clock_; }
+    eng::Sprite* timerClock() const { return timer_.sprite(); }
     eng::Sprite* progressPanel() const { return panel_; }
     eng::ProgressBar* progressBar() const { return bar_; }
     eng::Sprite* popupFrame() const { return choice_.frame(); }
     eng::Sprite* popupBox(int i) const { return choice_.box(i); }  // 1..n
     const Character& character() const { return ch_; }
-    eng::Sprite* hourHand() const { return hourHand_; }
-    eng::Sprite* secondsHand() const { return secondsHand_; }
+    eng::Sprite* hourHand() const { return wallClock_.hourHand(); }
+    eng::Sprite* secondsHand() const { return wallClock_.secondsHand(); }
     eng::Sprite* waterDrop(int i) const;  // 1..10
     int loopSoundId() const { return loopId_; }
     bool rubSoundOn() const { return rubSound_; }
 
     // The hour hand's start angle: h x 30 + m / 2 (integer), with 13..23 less 12.
-    static int HourHandStart(int hour, int minute);
+    static int HourHandStart(int hour, int minute) { return WallClock::HourHandStart(hour, minute); }
 
     // Hosts that trace a run (and tests) see every step-state change as it is made, in order, with
     // the scene it belongs to; one observer for the process, none by default.
@@ -312,8 +315,8 @@ class ActivityScene : public eng::Layer {
 
     // ---- salon, character, clocks, panels ------------------------------------------------------
     eng::Sprite* MakeBackground(const std::string& file = "Cmn_SalonBg.png");
-    void MakeWallClock();      // face at (384, 820) on local time
-    void MakeChairAndTable();  // chair z 0 and table z 1 at (384, 512)
+    void MakeWallClock() { wallClock_.Make(); }  // face at (384, 820) on local time
+    void MakeChairAndTable();                    // chair z 0 and table z 1 at (384, 512)
     // A fresh character's body at `at` with anchor (0.5, 0.05) and its face (whites to lips, no hair
     // or beard), for scenes that give it their own hair; answers the body. `beforeClosedEyes` lets a
     // scene put a picture just before the closed eyes (the girl's dark circles).
@@ -325,11 +328,12 @@ class ActivityScene : public eng::Layer {
                              const std::function<void(eng::Sprite* body)>& beforeClosedEyes = {});
     void StartBreathing();
     void MakeDimBackdrop();
-    void MakeTimerClock();
-    // 5.7 s: dim in, clock in, tick (`atTick` runs as it starts), clock out at 5.5 s, then `parked`
-    // as the backdrop starts fading out.
-    void RunTimerClock(std::function<void()> atTick, std::function<void()> parked);
-    void ResetTimerHands();
+    // The timer clock (frame/Clocks.h); it runs over the dim backdrop.
+    void MakeTimerClock() { timer_.Make(); }
+    void RunTimerClock(std::function<void()> atTick, std::function<void()> parked) {
+        timer_.Run(std::move(atTick), std::move(parked));
+    }
+    void ResetTimerHands() { timer_.ResetHands(); }
     void MakeProgressPanel();
     void PanelIn();
     // The progress panel comes in after 0.5 s and step n is armed at 1.1 s.
@@ -370,20 +374,19 @@ class ActivityScene : public eng::Layer {
     eng::Sprite* moreBtn_ = nullptr;
     eng::Sprite* chair_ = nullptr;
     eng::Sprite* table_ = nullptr;
-    eng::Sprite* clockFace_ = nullptr;
-    eng::Sprite* hourHand_ = nullptr;
-    eng::Sprite* secondsHand_ = nullptr;
     eng::Sprite* dim_ = nullptr;
-    eng::Sprite* clock_ = nullptr;
-    eng::Sprite* clockSmall_ = nullptr;
-    eng::Sprite* clockBig_ = nullptr;
     eng::Sprite* panel_ = nullptr;
     eng::ProgressBar* bar_ = nullptr;
     ChoicePopup choice_{*this};
+    WallClock wallClock_{*this};
+    TimerClock timer_{*this};
     std::vector<eng::Sprite*> drops_;  // drop k at [k - 1]
 
   private:
-    friend class ChoicePopup;  // builds on the frame's pictures, sounds, hints and step states
+    // The frame's components build on its pictures, sounds, hints and step states.
+    friend class ChoicePopup;
+    friend class WallClock;
+    friend class TimerClock;
 
     void MakeHitBoxes();
     void MakeTopRow();
