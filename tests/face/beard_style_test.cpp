@@ -532,4 +532,38 @@ TEST(BeardStyleFaceGel, TheRightBlobMayGoFirstAndTheHintThenPointsLeft) {
     ASSERT_TRUE(run.gh.runUntil([&] { return s.nextButton()->position().x < 701; }, 1));
 }
 
+// ---- the tool table ------------------------------------------------------------------------------------
+
+// The second shower and towel and the clean shave's spray and foam are the page-1 tools again, each made
+// in its own place; the shave's keep the eyes open and its spray's frames run at 0.15 s.
+TEST(BeardStyleTools, LaterPagesBringThePage1ToolsAgainInTheirOwnPlaces) {
+    struct Case {
+        int k, from;
+        Vec2 madeAt;
+        bool closesEyes;
+        double frameDelay;
+    };
+    for (const Case& c : {Case{8, 3, {385, -294}, true, 0}, Case{9, 4, {638, -298}, true, 0},
+                          Case{11, 1, {145, -248}, false, 0.15}, Case{12, 2, {394, -273}, false, 0}}) {
+        SCOPED_TRACE(c.k);
+        const BeardToolRow& row = BeardTool(c.k);
+        const BeardToolRow& first = BeardTool(c.from);
+        EXPECT_EQ(row.k, c.k);
+        ExpectAt(row.madeAt, c.madeAt);
+        EXPECT_EQ(row.closesEyes, c.closesEyes);
+        EXPECT_DOUBLE_EQ(row.frameDelay, c.frameDelay);
+        EXPECT_STREQ(row.tray, first.tray);
+        EXPECT_STREQ(row.hand, first.hand);
+        EXPECT_EQ(row.frame == nullptr, first.frame == nullptr);
+        EXPECT_EQ(row.particles == nullptr ? "" : std::string(row.particles),
+                  first.particles == nullptr ? "" : std::string(first.particles));
+        EXPECT_EQ(row.loop == nullptr ? "" : std::string(row.loop),
+                  first.loop == nullptr ? "" : std::string(first.loop));
+        ExpectAt(row.probeOff, first.probeOff);
+        ExpectAt(row.anchor, first.anchor);
+    }
+    EXPECT_DOUBLE_EQ(BeardTool(1).frameDelay, 0.2);  // the first spray's frames run slower
+    EXPECT_TRUE(BeardTool(1).closesEyes);
+}
+
 }  // namespace
