@@ -40,7 +40,7 @@ class FacialRun : public gametest::OwnGame, public gametest::ActivityDriver {
     eng::Vec2 FingerOnTarget(int n) const {
         using namespace facial;
         switch (n) {
-            case 3:
+            case kBowl:
             case kTomato:
             case kSugar:
             case kTurmeric:
@@ -53,11 +53,11 @@ class FacialRun : public gametest::OwnGame, public gametest::ActivityDriver {
             case kRoseWater:
             case kMixer:
                 return kUpperTarget;
-            case 15:
+            case kHairCap:
                 return scene->targetArea()->position();
-            case 31:
+            case kBrush:
                 return kFaceTarget + eng::Vec2{25, -100};
-            case 33:
+            case kShower:
                 return kFaceTarget + eng::Vec2{0, -170};
             default:
                 return kFaceTarget;
