@@ -44,60 +44,19 @@
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
 #include "frame/ActivityTable.h"
+#include "frame/Character.h"
 #include "frame/ChoicePopup.h"
 #include "frame/Clocks.h"
+#include "frame/StepStates.h"
+#include "frame/Tool.h"
 #include "shell/GeneratorClass2.h"
 #include "shell/SceneMaker.h"
 #include "shell/SceneRequest.h"
 
-// Step states.
-constexpr int kStepLocked = 1000;  // not come up yet
-constexpr int kStepArmed = 0;      // hint showing; tool may be taken, spot tapped, finger rubbed
-constexpr int kStepInHand = 1;     // the player holds the step's tool
-constexpr int kStepDone = 2;       // finished, or its fixed animation runs
-constexpr int kStepReleased = 10;  // finger lifted early; the tool is on its way home
-
 // kParked (where a node out of play waits) comes from the toolkit header.
-
-// Action tags the frame uses on hand tools, so that one of their actions can be stopped alone.
-constexpr int kTagPlacing = 7001;  // a hand tool's placing move (a patch or pad flying to the face)
-constexpr int kTagRestore = 7002;  // a pending picture restore (the tweezer's pluck frame)
 
 // The node tag RubGelBlobs puts on a gel blob it has rubbed in, so a scene's hint skips it.
 constexpr int kTagRubbedIn = 1;
-
-enum class Who { Boy, Girl };
-
-// The customer and the face pictures of the frame. Pointers a character does not have stay null
-// (the boy has no eye line or back hair, the girl no beard).
-struct Character {
-    eng::Sprite* body = nullptr;
-    eng::Sprite* whites = nullptr;
-    eng::Sprite* eyeballs = nullptr;
-    eng::Sprite* eyeLine = nullptr;
-    eng::Sprite* eyelashes = nullptr;
-    eng::Sprite* closedEyes = nullptr;
-    eng::Sprite* eyebrows = nullptr;
-    eng::Sprite* lips = nullptr;
-    eng::Sprite* hair = nullptr;
-    eng::Sprite* backHair = nullptr;
-    eng::Sprite* beard = nullptr;
-};
-
-// A tool: its resting picture in the tray and the hand picture that follows the finger.
-struct Tool {
-    eng::Sprite* tray = nullptr;  // may be null for finger or spot steps
-    eng::Sprite* hand = nullptr;
-    eng::Vec2 home;         // the tray slot the hand flies back to
-    eng::Vec2 handOffset;   // hand at finger + handOffset
-    eng::Vec2 probeOffset;  // probe at finger + probeOffset
-    float probeScale = 1;
-    bool closesEyes = false;                   // a tool used near the eyes closes them while in hand
-    bool hidesTray = true;                     // taking it hides the tray picture
-    eng::ParticleEffect* particles = nullptr;  // restarted at pick-up, stopped at the end
-    std::string loopSound;                     // played looping from pick-up ("" for none)
-    std::function<void()> placingEnd;          // end of a running placing move, done at once on a retake
-};
 
 class ActivityScene : public eng::Layer {
   public:
