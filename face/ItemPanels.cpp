@@ -45,33 +45,33 @@ unsigned char* VideoLockFlag(VideoLockTable table, int category, int item) {
 }
 
 ItemPanelStyle ItemPanelStyle::MakeUp() {
-    ItemPanelStyle s;
-    s.categories = 5;
-    s.itemFormat = "GMake_PIcon%d_%d.png";
-    s.badgeOffset = {-10, -20};
-    s.listsStartDisabled = true;
-    s.enableListWhenIn = true;
-    s.slideOutWait = 0.5;
-    s.slideOutSound = true;
-    s.popupTapSound = true;
-    s.rewardedVideo = false;
-    s.locks = VideoLockTable::MakeUp;
-    return s;
+    return {
+        .categories = 5,
+        .itemFormat = "GMake_PIcon%d_%d.png",
+        .badgeOffset = {-10, -20},
+        .listsStartDisabled = true,
+        .enableListWhenIn = true,
+        .slideOutWait = 0.5,
+        .slideOutSound = true,
+        .popupTapSound = true,
+        .rewardedVideo = false,
+        .locks = VideoLockTable::MakeUp,
+    };
 }
 
 ItemPanelStyle ItemPanelStyle::Dressup(int charNo) {
-    ItemPanelStyle s;
-    s.categories = 4;
-    s.itemFormat = charNo == 1 ? "Dress_BPIcon%d_%d.png" : "Dress_GPIcon%d_%d.png";
-    s.badgeOffset = {0, 0};
-    s.listsStartDisabled = false;
-    s.enableListWhenIn = false;
-    s.slideOutWait = 0;
-    s.slideOutSound = false;
-    s.popupTapSound = false;
-    s.rewardedVideo = true;
-    s.locks = VideoLockTable::Dressup;
-    return s;
+    return {
+        .categories = 4,
+        .itemFormat = charNo == 1 ? "Dress_BPIcon%d_%d.png" : "Dress_GPIcon%d_%d.png",
+        .badgeOffset = {0, 0},
+        .listsStartDisabled = false,
+        .enableListWhenIn = false,
+        .slideOutWait = 0,
+        .slideOutSound = false,
+        .popupTapSound = false,
+        .rewardedVideo = true,
+        .locks = VideoLockTable::Dressup,
+    };
 }
 
 ItemPanels::ItemPanels(ItemPanelStyle style) : style_(std::move(style)) {
