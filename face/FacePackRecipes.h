@@ -61,9 +61,9 @@ struct PourIngredient {
 // One ingredient's turn in a recipe: how it comes in after the one before it is out of the way.
 struct ChainEntry {
     int step;
-    int spoonfuls;      // spoon steps: how many spoonfuls this recipe takes; pours and mixer: 0
-    double wait;        // its tray tool (and the spoon) wait before sliding in
-    double armAfter;    // the step is armed this long after the one before is out of the way
+    int spoonfuls;              // spoon steps: how many spoonfuls this recipe takes; pours and mixer: 0
+    double wait;                // its tray tool (and the spoon) wait before sliding in
+    double armAfter;            // the step is armed this long after the one before is out of the way
     bool soundOnSpoon = false;  // the spoon, not the bowl, plays the entry sound
     // The layer picture shown when the spoonful lands, where this recipe differs: the landing changes
     // the layer of `landOn` into `landPicture` (0 and null: the ingredient's own layer is shown).
