@@ -138,6 +138,7 @@ void Stage::frame(double dt) {
     }
     if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;
     m.frameStart = m.time;
+    m.entries.clear();
     m.frameEnd = m.advanceEnd = m.time + dt;
     m.now = m.frameEnd;
     m.inPass = true;

@@ -126,11 +126,40 @@ void Stage::Impl::runTimers(double dt) {
 
 void Stage::Impl::stepSimulations(double dt) {
     std::vector<Node*> order;
-    for (auto& scene : stack)
-        if (!scene->isPaused()) collectDrawOrder(*scene, order);
-    if (fade.outgoing) collectDrawOrder(*fade.outgoing, order);
-    for (Node* n : order)
-        if (n->wantsStep() && !nodePaused(*n)) n->step(dt);
+    std::vector<std::pair<std::size_t, double>> steps;  // where each scene's nodes end, and their step
+    auto add = [&](Scene& scene) {
+        double step = 0;
+        if (!sceneStep(scene, dt, step)) return;
+        collectDrawOrder(scene, order);
+        steps.push_back({order.size(), step});
+    };
+    for (auto& scene : stack) add(*scene);
+    if (fade.outgoing) add(*fade.outgoing);
+    std::size_t scene = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        while (i >= steps[scene].first) ++scene;
+        Node* n = order[i];
+        if (n->wantsStep() && n->isRunning()) n->step(steps[scene].second);
+    }
+}
+
+bool Stage::Impl::sceneStep(const Scene& scene, double dt, double& step) const {
+    // A scene that started, was covered or left inside this frame steps for its part of the frame.
+    double from = frameStart, to = frameEnd;
+    for (const Cover& e : entries)
+        if (e.scene == &scene) from = std::max(from, e.at);
+    if (scene.isPaused()) {
+        const Cover* c = coverOf(&scene);
+        if (!c || c->at <= frameStart) return false;
+        to = std::min(to, c->at);
+    }
+    if (&scene == fade.outgoing.get() && fade.active) to = std::min(to, fadeEnd());
+    if (from == frameStart && to == frameEnd) {
+        step = dt;
+        return true;
+    }
+    step = to - from;
+    return step > 0;
 }
 
 void Stage::Impl::advanceFade() {

@@ -74,6 +74,7 @@ struct Stage::Impl {
         double at;  // when it was covered
     };
     std::vector<Cover> covers;
+    std::vector<Cover> entries;  // scenes that started (or ran again) inside this frame, and when
 
     // ---- input ----
     bool held = false;
@@ -105,6 +106,7 @@ struct Stage::Impl {
     void advanceSlots(std::vector<std::shared_ptr<ActionSlot>>& list, std::size_t from, double dt);
     void runTimers(double dt);
     void stepSimulations(double dt);
+    bool sceneStep(const Scene& scene, double dt, double& step) const;  // false: it does not step
     double slotUntil(ActionSlot& slot, bool& held);  // the time a slot runs to in this frame
     void advanceFade();
     double fadeEnd() const { return fade.startAt + fade.duration; }

@@ -16,6 +16,7 @@ void StageAccess::setPaused(Scene& s, bool p) {
 
 void Stage::Impl::enterScene(Scene* s) {
     if (!s) return;
+    if (inPass) entries.push_back({s, now});
     if (const Cover* c = coverOf(s)) {
         // Uncovered: its actions go on from where they stood, later by the time spent covered.
         const double coveredAt = c->at;

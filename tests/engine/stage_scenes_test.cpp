@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -181,6 +182,14 @@ struct CallbackRequestCase {
     int fps;
 };
 
+// A simulation that adds up the time it is stepped for.
+class Stepped : public eng::Node {
+  public:
+    Stepped() { setWantsStep(true); }
+    void step(double dt) override { total += dt; }
+    double total = 0;
+};
+
 void PrintTo(const CallbackRequestCase& c, std::ostream* os) {
     *os << c.name << " at " << c.fps << " fps";
 }
@@ -194,6 +203,8 @@ TEST_P(CallbackRequest, TakesEffectAtTheCallbacksDueTimeAtAnyFrameRate) {
     auto world = makeScene(next);
     std::vector<double> fired, scheduled, changes, coveredFired, leavingFired;
     callAt(*world.layer, 0.25, fired, host.stage());
+    auto* incomingSim = world.layer->addChild(std::make_unique<Stepped>());
+    auto* mainSim = main.layer->addChild(std::make_unique<Stepped>());
     world.layer->scheduleOnce([&](float) { scheduled.push_back(host.stage().time()); }, 0.125f, "once");
     if (c.push)
         world.layer->runAction(eng::Sequence({eng::Delay(0.3), eng::Call([&] { host.stage().popScene(); })}));
@@ -222,6 +233,14 @@ TEST_P(CallbackRequest, TakesEffectAtTheCallbacksDueTimeAtAnyFrameRate) {
     EXPECT_NEAR(fired[0], c.due + 0.25, 1e-9);
     ASSERT_EQ(scheduled.size(), 1u);
     EXPECT_NEAR(scheduled[0], c.due + 0.125, 1e-6);  // schedules take float seconds
+    // Simulations step for the part of the frame in which their scene runs: the covered scene not
+    // while covered, the leaving one until its fade ends, the incoming one from the change.
+    if (c.push) {
+        EXPECT_NEAR(mainSim->total, host.now() - 0.3, 1e-9);
+    } else {
+        EXPECT_NEAR(mainSim->total, c.due + 0.5, 1e-9);
+        EXPECT_NEAR(incomingSim->total, host.now() - c.due, 1e-9);
+    }
     if (c.push) {
         ASSERT_EQ(changes.size(), 2u);
         EXPECT_NEAR(changes[1], c.due + 0.3, 1e-9);
