@@ -182,12 +182,14 @@ struct CallbackRequestCase {
     int fps;
 };
 
-// A simulation that adds up the time it is stepped for.
+// A simulation that adds up the time it is stepped for (the sum outlives its scene).
 class Stepped : public eng::Node {
   public:
-    Stepped() { setWantsStep(true); }
-    void step(double dt) override { total += dt; }
-    double total = 0;
+    explicit Stepped(double& total) : total_(total) { setWantsStep(true); }
+    void step(double dt) override { total_ += dt; }
+
+  private:
+    double& total_;
 };
 
 void PrintTo(const CallbackRequestCase& c, std::ostream* os) {
@@ -203,8 +205,9 @@ TEST_P(CallbackRequest, TakesEffectAtTheCallbacksDueTimeAtAnyFrameRate) {
     auto world = makeScene(next);
     std::vector<double> fired, scheduled, changes, coveredFired, leavingFired;
     callAt(*world.layer, 0.25, fired, host.stage());
-    auto* incomingSim = world.layer->addChild(std::make_unique<Stepped>());
-    auto* mainSim = main.layer->addChild(std::make_unique<Stepped>());
+    double incomingSim = 0, mainSim = 0;
+    world.layer->addChild(std::make_unique<Stepped>(incomingSim));
+    main.layer->addChild(std::make_unique<Stepped>(mainSim));
     world.layer->scheduleOnce([&](float) { scheduled.push_back(host.stage().time()); }, 0.125f, "once");
     if (c.push)
         world.layer->runAction(eng::Sequence({eng::Delay(0.3), eng::Call([&] { host.stage().popScene(); })}));
@@ -236,10 +239,10 @@ TEST_P(CallbackRequest, TakesEffectAtTheCallbacksDueTimeAtAnyFrameRate) {
     // Simulations step for the part of the frame in which their scene runs: the covered scene not
     // while covered, the leaving one until its fade ends, the incoming one from the change.
     if (c.push) {
-        EXPECT_NEAR(mainSim->total, host.now() - 0.3, 1e-9);
+        EXPECT_NEAR(mainSim, host.now() - 0.3, 1e-9);
     } else {
-        EXPECT_NEAR(mainSim->total, c.due + 0.5, 1e-9);
-        EXPECT_NEAR(incomingSim->total, host.now() - c.due, 1e-9);
+        EXPECT_NEAR(mainSim, c.due + 0.5, 1e-9);
+        EXPECT_NEAR(incomingSim, host.now() - c.due, 1e-9);
     }
     if (c.push) {
         ASSERT_EQ(changes.size(), 2u);
