@@ -292,6 +292,27 @@ TEST_F(SceneStack, APushFromATouchEndsTheHeldTouchInTheCoveredSceneAtOnce) {
     EXPECT_EQ(ended, 1);
 }
 
+TEST_F(SceneStack, APushFromACallbackEndsTheHeldTouchInTheCoveredSceneAtTheCallbacksTime) {
+    eng::ScenePtr popup;
+    auto world = makeScene(popup);
+    std::vector<double> ended;
+    eng::TouchListener l;
+    l.onBegan = [](eng::Touch&) { return true; };
+    l.onEnded = [&](eng::Touch&) { ended.push_back(host.stage().time()); };
+    main.layer->addTouchListener(l);
+    main.layer->runAction(
+        eng::Sequence({eng::Delay(0.01), eng::Call([&, pending = popup.release()]() mutable {
+                           host.stage().pushScene(eng::ScenePtr(std::exchange(pending, nullptr)));
+                       })}));
+    host.stage().touchDown({10, 10});
+    host.step(1.0 / 60);
+    EXPECT_EQ(host.stage().runningScene(), world.scene);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_NEAR(ended[0], 0.01, 1e-9);
+    host.stage().touchUp({10, 10});  // the covered scene hears no second end
+    EXPECT_EQ(ended.size(), 1u);
+}
+
 TEST_F(SceneStack, AStoppedLoopFreezesTimeAndRestartsWithAZeroStep) {
     auto* n = sprite("n");
     n->runAction(eng::MoveBy(1, {100, 0}));
