@@ -73,7 +73,7 @@ void Stage::runWithScene(ScenePtr scene) {
 namespace {
 void request(Stage::Impl& m, Stage::Impl::RequestKind kind, ScenePtr scene, float fade) {
     if (m.pending) m.releaseScene(std::move(m.pending->scene));  // the last request wins
-    m.pending = Stage::Impl::Request{kind, std::move(scene), fade};
+    m.pending = Stage::Impl::Request{kind, std::move(scene), fade, m.firing > 0};
 }
 }  // namespace
 
@@ -110,7 +110,7 @@ bool Stage::inTransition() const {
 double Stage::transitionProgress() const {
     const auto& f = impl_->fade;
     if (!f.active || f.duration <= 0) return 0;
-    return std::min(1.0, f.elapsed / f.duration);
+    return std::clamp((impl_->now - f.startAt) / f.duration, 0.0, 1.0);
 }
 
 bool Stage::endRequested() const {
@@ -137,12 +137,14 @@ void Stage::frame(double dt) {
         m.zeroNextDt = false;
     }
     if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;
-    m.frameEnd = m.time + dt;
+    m.frameStart = m.time;
+    m.entries.clear();
+    m.frameEnd = m.advanceEnd = m.time + dt;
     m.now = m.frameEnd;
     m.inPass = true;
     m.runTimers(dt);
     m.stepSimulations(dt);
-    m.advanceFade(dt);
+    m.advanceFade();
     m.applyRequest();
     while (!m.graveyard.empty()) {
         auto dead = std::move(m.graveyard);

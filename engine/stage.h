@@ -31,8 +31,9 @@ public:
     static bool exists();
 
     // ---- scene stack ----------------------------------------------------------------------------
-    // A request made by a touch or key handler takes effect as that event's handlers return, at its
-    // time; any other (a callback's, a host's) at the end of the current frame. The last one wins.
+    // A request made by a touch or key handler, or by an action's callback or a schedule, takes effect
+    // as that handler returns, at its time: the incoming scene runs the rest of that frame. Any other
+    // (a host's) at the end of the coming frame. Of requests in one handler, the last one wins.
     void runWithScene(ScenePtr scene);                  // the first scene, no transition
     void replaceScene(ScenePtr scene, float fadeSeconds);   // black fade: out, then in
     void replaceAllScenes(ScenePtr scene, float fadeSeconds);  // also releases every covered scene

@@ -21,8 +21,10 @@ struct ActionSlot {
     bool alive = true;
     bool registered = false;  // in the stage's list (nodes made before a stage register on entry)
     bool schedule = false;
-    std::string key;      // a schedule's key
-    double catchUp = -1;  // >= 0: started inside this frame, advance by this much (the rest of it)
+    std::string key;  // a schedule's key
+    // The stage time its action has run up to: its start, the end of the last frame, the moment its
+    // scene was covered (shifted by the time spent covered once it runs again).
+    double at = 0;
 };
 
 struct Stage::Impl {
@@ -35,10 +37,13 @@ struct Stage::Impl {
     TextureCache textures;
 
     // ---- time ----
-    double time = 0;      // the start of the coming frame (the end of the last one)
-    double now = 0;       // the current event time
-    double frameEnd = 0;  // the end of the frame being advanced
+    double time = 0;        // the start of the coming frame (the end of the last one)
+    double now = 0;         // the current event time
+    double frameStart = 0;  // the start of the frame being advanced
+    double frameEnd = 0;    // the end of the frame being advanced
+    double advanceEnd = 0;  // the time the slot being advanced is taken to (its callbacks count back from it)
     bool inPass = false;
+    int firing = 0;  // callbacks running
     std::uint64_t frames = 0;
     bool loopRunning = true;
     bool zeroNextDt = false;
@@ -53,16 +58,23 @@ struct Stage::Impl {
         RequestKind kind;
         ScenePtr scene;
         float fade = 0;
+        bool fromCallback = false;  // applied as the callback returns, at its due time
     };
     std::optional<Request> pending;
     std::vector<ScenePtr> stack;
     struct Fade {
         bool active = false;
-        double duration = 0, elapsed = 0;
+        double duration = 0, startAt = 0;
         ScenePtr outgoing;
         std::vector<ScenePtr> covered;  // released with the outgoing scene (replace-all)
     } fade;
     std::vector<std::unique_ptr<Node>> graveyard;  // destroyed at the end of the frame
+    struct Cover {
+        const Scene* scene;
+        double at;  // when it was covered
+    };
+    std::vector<Cover> covers;
+    std::vector<Cover> entries;  // scenes that started (or ran again) inside this frame, and when
 
     // ---- input ----
     bool held = false;
@@ -94,12 +106,17 @@ struct Stage::Impl {
     void advanceSlots(std::vector<std::shared_ptr<ActionSlot>>& list, std::size_t from, double dt);
     void runTimers(double dt);
     void stepSimulations(double dt);
-    void advanceFade(double dt);
+    bool sceneStep(const Scene& scene, double dt, double& step) const;  // false: it does not step
+    double slotUntil(ActionSlot& slot, bool& held);  // the time a slot runs to in this frame
+    void advanceFade();
+    double fadeEnd() const { return fade.startAt + fade.duration; }
     void applyRequest();
     void compact();
 
     // Scenes.
     void enterScene(Scene* s);
+    void coverScene(Scene& s);
+    const Cover* coverOf(const Scene* s) const;
     void releaseScene(ScenePtr s);
     void finishFade();
     Scene* top() const { return stack.empty() ? nullptr : stack.back().get(); }
@@ -119,6 +136,7 @@ struct StageAccess {
 };
 
 // Helpers shared by the engine's files.
+const Scene* sceneOf(const Node& n);                         // the scene at the root of its tree, if any
 bool nodePaused(const Node& n);                              // in a covered scene, or not running at all
 void collectDrawOrder(Node& root, std::vector<Node*>& out);  // back to front
 

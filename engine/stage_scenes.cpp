@@ -1,4 +1,4 @@
-// The scene stack: requests applied at the frame boundary, the black fade, push and pop.
+// The scene stack: requests applied at their event's time, the black fade, push and pop.
 #include "engine/stage_impl.h"
 
 namespace eng {
@@ -16,13 +16,40 @@ void StageAccess::setPaused(Scene& s, bool p) {
 
 void Stage::Impl::enterScene(Scene* s) {
     if (!s) return;
+    if (inPass) entries.push_back({s, now});
+    if (const Cover* c = coverOf(s)) {
+        // Uncovered: its actions go on from where they stood, later by the time spent covered.
+        const double coveredAt = c->at;
+        for (auto* list : {&actions, &schedules})
+            for (auto& slot : *list)
+                if (slot->alive && sceneOf(*slot->target) == s)
+                    slot->at = slot->at == coveredAt ? now : slot->at + (now - coveredAt);
+        covers.erase(covers.begin() + (c - covers.data()));
+    }
     StageAccess::setPaused(*s, false);
-    if (!s->isRunning()) s->onEnter();
+    if (s->isRunning()) return;
+    // Set up earlier (at its request, or before): its clock starts now.
+    for (auto* list : {&actions, &schedules})
+        for (auto& slot : *list)
+            if (slot->alive && sceneOf(*slot->target) == s) slot->at = now;
+    s->onEnter();
+}
+
+void Stage::Impl::coverScene(Scene& s) {
+    StageAccess::setPaused(s, true);
+    if (!coverOf(&s)) covers.push_back({&s, now});
+}
+
+const Stage::Impl::Cover* Stage::Impl::coverOf(const Scene* s) const {
+    for (const Cover& c : covers)
+        if (s && c.scene == s) return &c;
+    return nullptr;
 }
 
 // Nothing of a released scene may run again: its actions, schedules and listeners go first.
 void Stage::Impl::releaseScene(ScenePtr s) {
     if (!s) return;
+    std::erase_if(covers, [&](const Cover& c) { return c.scene == s.get(); });
     dropListeners(*s);
     s->cleanup();
     if (s->isRunning()) s->onExit();
@@ -34,7 +61,7 @@ void Stage::Impl::finishFade() {
     releaseScene(std::move(fade.outgoing));
     for (auto& s : fade.covered) releaseScene(std::move(s));
     fade.covered.clear();
-    fade.elapsed = fade.duration = 0;
+    fade.startAt = fade.duration = 0;
 }
 
 bool Stage::Impl::dispatchOpen() const {
@@ -51,7 +78,7 @@ void Stage::Impl::applyRequest() {
         case RequestKind::Push: {
             if (Scene* covered = top()) {
                 endHeldTouch(false);  // its end goes to the scene that claimed it
-                StageAccess::setPaused(*covered, true);
+                coverScene(*covered);
             }
             stack.push_back(std::move(r.scene));
             enterScene(top());
@@ -87,7 +114,7 @@ void Stage::Impl::applyRequest() {
             if (out && r.fade > 0) {
                 fade.active = true;
                 fade.duration = r.fade;
-                fade.elapsed = 0;
+                fade.startAt = now;
                 fade.outgoing = std::move(out);
                 fade.covered = std::move(covered);
             } else {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,7 +125,7 @@ TEST_F(SceneStack, PlainReplaceKeepsTheCoveredSceneBeneath) {
     EXPECT_TRUE(main.scene->isPaused());
 }
 
-TEST_F(SceneStack, RequestsApplyAtTheFrameBoundaryAndTheLastOneWins) {
+TEST_F(SceneStack, OfTwoRequestsInOneCallbackTheLastOneWins) {
     eng::ScenePtr a, b;
     auto first = makeScene(a);
     auto second = makeScene(b);
@@ -171,6 +173,106 @@ TEST_P(EventRequest, TakesEffectAtTheEventsTimeAtAnyFrameRate) {
 INSTANTIATE_TEST_SUITE_P(FrameRates, EventRequest, ::testing::Values(60, 240),
                          [](const auto& info) { return "Fps" + std::to_string(info.param); });
 
+// A callback inside a frame asks for a scene: the change happens at the callback's due time, so the
+// incoming scene's clock, the fade and the cover all count from there, whatever the frame length.
+struct CallbackRequestCase {
+    const char* name;
+    double due;  // when the callback asking for the change is due
+    bool push;   // a push (popped again 0.3 s later by the pushed scene), else a replace with a 0.5 s fade
+    int fps;
+};
+
+// A simulation that adds up the time it is stepped for (the sum outlives its scene).
+class Stepped : public eng::Node {
+  public:
+    explicit Stepped(double& total) : total_(total) { setWantsStep(true); }
+    void step(double dt) override { total_ += dt; }
+
+  private:
+    double& total_;
+};
+
+void PrintTo(const CallbackRequestCase& c, std::ostream* os) {
+    *os << c.name << " at " << c.fps << " fps";
+}
+
+class CallbackRequest : public SceneStack, public ::testing::WithParamInterface<CallbackRequestCase> {};
+
+TEST_P(CallbackRequest, TakesEffectAtTheCallbacksDueTimeAtAnyFrameRate) {
+    const auto& c = GetParam();
+    const double frame = 1.0 / c.fps;
+    eng::ScenePtr next;
+    auto world = makeScene(next);
+    std::vector<double> fired, scheduled, changes, coveredFired, leavingFired;
+    callAt(*world.layer, 0.25, fired, host.stage());
+    double incomingSim = 0, mainSim = 0;
+    world.layer->addChild(std::make_unique<Stepped>(incomingSim));
+    main.layer->addChild(std::make_unique<Stepped>(mainSim));
+    world.layer->scheduleOnce([&](float) { scheduled.push_back(host.stage().time()); }, 0.125f, "once");
+    if (c.push)
+        world.layer->runAction(eng::Sequence({eng::Delay(0.3), eng::Call([&] { host.stage().popScene(); })}));
+    host.stage().onSceneChanged = [&](eng::Scene*) { changes.push_back(host.stage().time()); };
+    main.layer->runAction(
+        eng::Sequence({eng::Delay(c.due), eng::Call([&, pending = next.release()]() mutable {
+                           eng::ScenePtr s(std::exchange(pending, nullptr));
+                           if (c.push)
+                               host.stage().pushScene(std::move(s));
+                           else
+                               host.stage().replaceScene(std::move(s), 0.5f);
+                       })}));
+    // Due 4 ms after the change: covered, it waits out the 0.3 s of the pushed scene; leaving, it runs
+    // in the fade. Due 2 ms after the fade's end, it never runs.
+    callAt(*main.layer, c.due + 0.004, coveredFired, host.stage());
+    callAt(*main.layer, c.due + 0.502, leavingFired, host.stage());
+    const double fadeEnd = c.due + 0.5;
+    bool fadingAtFadeEnd = false;
+    while (host.now() < c.due + 1 - 1e-9) {
+        host.step(frame);
+        if (!c.push && host.now() <= fadeEnd - 1e-9) fadingAtFadeEnd = host.stage().inTransition();
+    }
+    ASSERT_FALSE(changes.empty());
+    EXPECT_NEAR(changes[0], c.due, 1e-9);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_NEAR(fired[0], c.due + 0.25, 1e-9);
+    ASSERT_EQ(scheduled.size(), 1u);
+    EXPECT_NEAR(scheduled[0], c.due + 0.125, 1e-6);  // schedules take float seconds
+    // Simulations step for the part of the frame in which their scene runs: the covered scene not
+    // while covered, the leaving one until its fade ends, the incoming one from the change.
+    if (c.push) {
+        EXPECT_NEAR(mainSim, host.now() - 0.3, 1e-9);
+    } else {
+        EXPECT_NEAR(mainSim, c.due + 0.5, 1e-9);
+        EXPECT_NEAR(incomingSim, host.now() - c.due, 1e-9);
+    }
+    if (c.push) {
+        ASSERT_EQ(changes.size(), 2u);
+        EXPECT_NEAR(changes[1], c.due + 0.3, 1e-9);
+        ASSERT_EQ(coveredFired.size(), 1u);
+        EXPECT_NEAR(coveredFired[0], c.due + 0.004 + 0.3, 1e-9);
+        EXPECT_EQ(host.stage().runningScene(), main.scene);
+    } else {
+        EXPECT_TRUE(fadingAtFadeEnd);
+        EXPECT_FALSE(host.stage().inTransition());
+        ASSERT_EQ(coveredFired.size(), 1u);
+        EXPECT_NEAR(coveredFired[0], c.due + 0.004, 1e-9);
+        EXPECT_TRUE(leavingFired.empty());
+        EXPECT_EQ(host.stage().runningScene(), world.scene);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DueTimes, CallbackRequest,
+                         ::testing::Values(CallbackRequestCase{"ReplaceAt10ms", 0.01, false, 60},
+                                           CallbackRequestCase{"ReplaceAt10ms", 0.01, false, 240},
+                                           CallbackRequestCase{"ReplaceAt1005ms", 1.005, false, 60},
+                                           CallbackRequestCase{"ReplaceAt1005ms", 1.005, false, 240},
+                                           CallbackRequestCase{"PushAt10ms", 0.01, true, 60},
+                                           CallbackRequestCase{"PushAt10ms", 0.01, true, 240},
+                                           CallbackRequestCase{"PushAt1005ms", 1.005, true, 60},
+                                           CallbackRequestCase{"PushAt1005ms", 1.005, true, 240}),
+                         [](const auto& info) {
+                             return std::string(info.param.name) + "Fps" + std::to_string(info.param.fps);
+                         });
+
 TEST_F(SceneStack, APushFromATouchEndsTheHeldTouchInTheCoveredSceneAtOnce) {
     eng::ScenePtr popup;
     auto world = makeScene(popup);
@@ -188,6 +290,27 @@ TEST_F(SceneStack, APushFromATouchEndsTheHeldTouchInTheCoveredSceneAtOnce) {
     EXPECT_EQ(ended, 1);
     host.stage().touchUp({10, 10});
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(SceneStack, APushFromACallbackEndsTheHeldTouchInTheCoveredSceneAtTheCallbacksTime) {
+    eng::ScenePtr popup;
+    auto world = makeScene(popup);
+    std::vector<double> ended;
+    eng::TouchListener l;
+    l.onBegan = [](eng::Touch&) { return true; };
+    l.onEnded = [&](eng::Touch&) { ended.push_back(host.stage().time()); };
+    main.layer->addTouchListener(l);
+    main.layer->runAction(
+        eng::Sequence({eng::Delay(0.01), eng::Call([&, pending = popup.release()]() mutable {
+                           host.stage().pushScene(eng::ScenePtr(std::exchange(pending, nullptr)));
+                       })}));
+    host.stage().touchDown({10, 10});
+    host.step(1.0 / 60);
+    EXPECT_EQ(host.stage().runningScene(), world.scene);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_NEAR(ended[0], 0.01, 1e-9);
+    host.stage().touchUp({10, 10});  // the covered scene hears no second end
+    EXPECT_EQ(ended.size(), 1u);
 }
 
 TEST_F(SceneStack, AStoppedLoopFreezesTimeAndRestartsWithAZeroStep) {

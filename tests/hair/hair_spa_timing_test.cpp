@@ -209,12 +209,9 @@ TEST_P(HairSpaWash, EveryPourSpotCountAndWaitOfTheWashUpToTheSettingSwitch) {
     ASSERT_NE(spa, nullptr);
     EXPECT_TRUE(spa->inChair());
     EXPECT_EQ(CSCENENO, 2);
-    // The switch is asked for inside a frame; the new instance's clock starts at 2.5 s, or at the
-    // latest with the end of that frame.
-    const double late = gh.host().frameStep + chaintest::kTimeTolerance;
+    // The switch is asked for inside a frame; the new instance's clock starts at 2.5 s all the same.
     const double towel = Armed(4);
-    EXPECT_GE(towel, 2.5 + 1.1 - chaintest::kTimeTolerance);
-    EXPECT_LE(towel, 2.5 + 1.1 + late);
+    EXPECT_NEAR(towel, 2.5 + 1.1, chaintest::kTimeTolerance);
     const double panel = tl.Sound("entry_sfx.mp3");
     EXPECT_NEAR(towel - panel, 0.6, chaintest::kTimeTolerance)
         << "the panel 0.5 s, the towel 1.1 s after set-up";
