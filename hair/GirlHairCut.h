@@ -10,6 +10,21 @@
 
 class GirlHairCut : public ActivityScene {
   public:
+    // The steps. Tools 1 to 7 are numbered as the steps that take them from the tray.
+    enum Step {
+        kSpray = 1,
+        kDryer,
+        kComb,
+        kTrimmer,
+        kSecondComb,
+        kScissors,
+        kGelTube,       // only tapped: it has no hand picture
+        kSlide = 31,    // the trimmer slides along the cut line
+        kGelBlob = 32,  // a tap on the spot of the next gel blob
+        kGelRub = 33,   // the finger rubs the blobs in
+    };
+    static constexpr int kTools = 7;
+
     static eng::ScenePtr createScene();
     static std::unique_ptr<GirlHairCut> create();
     GirlHairCut();
@@ -57,7 +72,7 @@ class GirlHairCut : public ActivityScene {
     void StopFrames(int k);
     int FirstBlobLeft() const;  // 1..4, or 0 when every blob is rubbed in
 
-    std::array<Tool, 8> tools_;              // 1..7
+    std::array<Tool, kTools + 1> tools_;     // 1..7
     std::array<eng::Sprite*, 7> patches_{};  // 1..6
     std::array<eng::Sprite*, 5> blobs_{};    // 1..4
     eng::Sprite* overlay_ = nullptr;

@@ -23,8 +23,8 @@ constexpr std::array<eng::Vec2, 4> kGelBlobs{{{146, 487}, {111, 334}, {270, 516}
 constexpr eng::Vec2 kCharacterAt{377, 258};
 constexpr eng::Vec2 kCutLineAt{281, 393};
 
-// Tool numbers, which are also the step numbers of their tools.
-enum ToolNo { kSpray = 1, kDryer, kComb, kTrimmer, kSecondComb, kScissors, kGelTube, kToolCount = 7 };
+// The tools, numbered 1 to 7 as the scene's steps that take them (GirlHairCut::Step).
+constexpr int kToolCount = 7;
 
 struct ToolRow {
     const char* tray;  // resting picture
@@ -76,17 +76,17 @@ constexpr const char* kScissorsHair = "GHairCut_Hstep6.png";
 constexpr const char* kGelHair = "GHairCut_Hstep7.png";  // the cut's final hair
 
 // Counts and amounts per contact.
-constexpr int kWetStep = 2;          // spray: every patch; dryer: the frizz up, the patches down
+constexpr int kWetPerContact = 2;    // spray: every patch; dryer: the frizz up, the patches down
 constexpr int kWetThreshold = 245;   // spray and dryer work while their layer is below this
 constexpr int kFrizzThreshold = 11;  // the comb finishes once the frizz is below this
-constexpr int kCombStep = 4;
+constexpr int kCombPerContact = 4;
 constexpr float kBarPerContact = 0.8f;  // spray, dryer, comb and gel rub
 constexpr int kSecondCombMoves = 100;   // per side
-constexpr int kSecondCombStep = 2;      // the next look gains this per move
+constexpr int kSecondCombPerMove = 2;   // the next look gains this per move
 constexpr int kScissorsCuts = 100;
 constexpr int kGelBlobCount = 4;
-constexpr int kGelRubStep = 8;
-constexpr int kGelOverlayStep = 2;
+constexpr int kGelRubPerContact = 8;      // a blob thins this much
+constexpr int kGelOverlayPerContact = 2;  // the old look over the gel fades this much
 constexpr float kGelHintHalf = 20;
 
 }  // namespace haircut
