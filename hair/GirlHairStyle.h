@@ -10,6 +10,20 @@
 
 class GirlHairStyle : public ActivityScene {
   public:
+    // The steps. Tools 1 to 5 are numbered as the steps that take them from the tray.
+    enum Step {
+        kSpray = 1,
+        kDryer,
+        kComb,  // comb sub-steps 1 to 5
+        kCurler,
+        kFinalComb,
+        kStylePick = 31,  // the pick in the style pop-up
+        kSection = 32,    // a hair section from the side tray onto the head
+        kCurlPull = 33,   // the curler pulled up and down
+    };
+    // A head section's tag once it is placed, until the second series makes way for the first.
+    static constexpr int kPlacedTag = 1;
+
     static eng::ScenePtr createScene();
     static std::unique_ptr<GirlHairStyle> create();
     GirlHairStyle();
@@ -70,7 +84,7 @@ class GirlHairStyle : public ActivityScene {
     std::array<eng::Sprite*, 4> sections_{};  // 1..3, on the head
     std::array<eng::Sprite*, 4> pieces_{};    // 1..3, on the side tray
     std::array<eng::Sprite*, 11> icons_{};    // 1..10
-    std::array<Tool, 6> tools_;               // 1 spray, 2 dryer, 3 comb, 4 curler, 5 final comb
+    std::array<Tool, kFinalComb + 1> tools_;  // by step, 1..5
     Tool section_;                            // the hand section and the tray piece it came from
     eng::Sprite* overlay_ = nullptr;
     eng::Sprite* extraBack_ = nullptr;
