@@ -55,7 +55,7 @@ void HairColor::ReleaseMixingTool(int n) {
     ReleaseTool(n, tools_[n], false);
 }
 
-// ---- step 2, the bowl ------------------------------------------------------------------------------------
+// ---- the bowl -----------------------------------------------------------------------------------------
 
 void HairColor::DropBowl() {
     SetState(kBowlStep, kStepDone);
@@ -71,7 +71,7 @@ void HairColor::BowlLanded() {
     After(1.3, [this] { ShowIndication(kFirstPowder); });
 }
 
-// ---- steps 3 to 8, the fixed animations ------------------------------------------------------------------
+// ---- the mixing tools' fixed animations ------------------------------------------------------------------
 
 void HairColor::RunFixedAnimation(int n) {
     SetState(n, kStepDone);

@@ -233,29 +233,36 @@ void HairSpa::MakeHandTools() {
     dryer_.home = dryer_.tray->position() + Vec2{0, kBelow};
     serum_.home = look_.serumTraySlot;
 
-    shampooSteps_ = {kShampoo,
-                     kShampooTap,
-                     &shampoo_,
-                     {look_.shampooPours.begin(), look_.shampooPours.end()},
-                     -65,
-                     "HSpa_Utool1_1.png",
-                     "HSpa_HSmpDrop.png",
-                     {-132, 16},
-                     shampooBlobs_,
-                     false};
-    conditionerSteps_ = {kConditioner,
-                         kConditionerTap,
-                         &conditioner_,
-                         {look_.conditionerPours.begin(), look_.conditionerPours.end()},
-                         65,
-                         "HSpa_Utool3_1.png",
-                         "HSpa_CondDrop.png",
-                         {125, 12},
-                         conditionerBlobs_,
-                         false};
-    serumSteps_ = {serumStep(), kSerumTap, &serum_, {look_.serumPours.begin(), look_.serumPours.end()},
-                   -65,         "",        "",      {},
-                   serumBlobs_, true};
+    shampooSteps_ = {.drag = kShampoo,
+                     .tap = kShampooTap,
+                     .tool = &shampoo_,
+                     .spots = {look_.shampooPours.begin(), look_.shampooPours.end()},
+                     .tilt = -65,
+                     .poured = "HSpa_Utool1_1.png",
+                     .drop = "HSpa_HSmpDrop.png",
+                     .dropOffset = {-132, 16},
+                     .blobs = shampooBlobs_,
+                     .tapSound = false};
+    conditionerSteps_ = {.drag = kConditioner,
+                         .tap = kConditionerTap,
+                         .tool = &conditioner_,
+                         .spots = {look_.conditionerPours.begin(), look_.conditionerPours.end()},
+                         .tilt = 65,
+                         .poured = "HSpa_Utool3_1.png",
+                         .drop = "HSpa_CondDrop.png",
+                         .dropOffset = {125, 12},
+                         .blobs = conditionerBlobs_,
+                         .tapSound = false};
+    serumSteps_ = {.drag = serumStep(),
+                   .tap = kSerumTap,
+                   .tool = &serum_,
+                   .spots = {look_.serumPours.begin(), look_.serumPours.end()},
+                   .tilt = -65,
+                   .poured = "",
+                   .drop = "",
+                   .dropOffset = {},
+                   .blobs = serumBlobs_,
+                   .tapSound = true};
 }
 
 // The chair setting: the wash tray has gone, the chair tools have risen, the hair is wet.
