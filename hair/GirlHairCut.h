@@ -68,7 +68,7 @@ class GirlHairCut : public ActivityScene {
     void MoveGelRub(eng::Vec2 p);
     void GelRubDone();
 
-    // After a tool is home: the panel drops 0.5 s later and step n is armed 1.1 s later.
+    // The spray and the scissors rest on their own picture once their frame animation stops.
     void StopFrames(int k);
     int FirstBlobLeft() const;  // 1..4, or 0 when every blob is rubbed in
 
