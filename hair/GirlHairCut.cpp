@@ -7,6 +7,7 @@
 
 using namespace eng;
 using namespace haircut;
+using namespace girlhair;
 
 namespace {
 
@@ -23,12 +24,12 @@ std::unique_ptr<GirlHairCut> GirlHairCut::create() {
     return MakeLayer<GirlHairCut>();
 }
 
-GirlHairCut::GirlHairCut() : ActivityScene("GirlHairCut") {}
+GirlHairCut::GirlHairCut() : GirlHairScene("GirlHairCut") {}
 
 // ---- layout ---------------------------------------------------------------------------------------
 
 void GirlHairCut::Build() {
-    for (int i = 1; i <= kMarkers; ++i) PlaceMarker(i, i <= 6 ? kHairRegions[i - 1] : kParked, kMarkerScale);
+    PlaceHairMarkers();
     MakeBackground();
     MakeWallClock();
     MakeChairAndTable();
@@ -52,12 +53,7 @@ void GirlHairCut::MakeGirl() {
     Sprite* g = MakeBodyAndFace(Who::Girl, kCharacterAt);
     ch_.hair = Pic(g, "Cmn_GirlHair0.png", kHairAt);
     ch_.backHair = Pic(g, "Cmn_GirlHairBck0.png", kHairAt, -2);
-    overlay_ = Pic(g, kFrizz, kHairAt);
-    overlay_->setOpacity(0);
-    for (int i = 1; i <= 6; ++i) {
-        patches_[i] = Pic(g, "HSpa_Wahwater.png", kWetPatches[i - 1]);
-        patches_[i]->setOpacity(0);
-    }
+    MakeOverlayAndPatches(g, kFrizz, kHairAt);
     for (int i = 1; i <= kGelBlobCount; ++i) blobs_[i] = Pic(g, "HSpa_HGelOn.png", kGelBlobs[i - 1], 0, 0);
 }
 
@@ -223,12 +219,7 @@ void GirlHairCut::Move(int n, Vec2 p) {
 void GirlHairCut::MoveSpray(Vec2 p) {
     Tool& spray = tools_[kSpray];
     FollowFinger(spray, p);
-    const bool wet = RubMarkersUntil(6, patches_[1], kWetThreshold, [this] {
-        for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], kWetPerContact);
-        AddProgress(kBarPerContact);
-    });
-    if (!wet) return;
-    for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(255);
+    if (!WetHair(kWetPerContact, kBarPerContact)) return;
     FinishTool(kSpray, spray);
     Burst(target_->position());
     StopFrames(kSpray);  // parked, the spray rests on its own picture
@@ -240,15 +231,9 @@ void GirlHairCut::MoveSpray(Vec2 p) {
 void GirlHairCut::MoveDryer(Vec2 p) {
     Tool& dryer = tools_[kDryer];
     FollowFinger(dryer, p);
-    const bool dry = RubMarkersUntil(6, overlay_, kWetThreshold, [this] {
-        AddOpacity(overlay_, kWetPerContact);
-        AddProgress(kBarPerContact);
-        for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], -kWetPerContact);
-    });
-    if (!dry) return;
+    if (!DryHair(kWetPerContact, kBarPerContact)) return;
     FinishTool(kDryer, dryer);
     Burst(target_->position());
-    for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(0);
     PanelOut();
     GoHome(dryer, [this] { PanelInThenArm(kComb); });
 }

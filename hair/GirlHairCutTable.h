@@ -8,19 +8,10 @@
 
 namespace haircut {
 
-// Rub markers 1 to 6 on the hair: three on the left of the head, top to bottom, then three on the
-// right. All twenty markers are made at kMarkerScale.
-constexpr float kMarkerScale = 1.5f;
-constexpr std::array<eng::Vec2, 6> kHairRegions{
-    {{326, 714}, {280, 600}, {268, 447}, {454, 709}, {475, 574}, {466, 441}}};
-
-// In the girl's own space.
+// In the girl's own space (her hair markers and wet patches are in GirlHairScene.h).
 constexpr eng::Vec2 kHairAt{211, 328};
-constexpr std::array<eng::Vec2, 6> kWetPatches{
-    {{149, 482}, {109, 363}, {104, 219}, {281, 478}, {305, 344}, {293, 210}}};
 constexpr std::array<eng::Vec2, 4> kGelBlobs{{{146, 487}, {111, 334}, {270, 516}, {311, 358}}};
 
-constexpr eng::Vec2 kCharacterAt{377, 258};
 constexpr eng::Vec2 kCutLineAt{281, 393};
 
 // The tools, numbered 1 to 7 as the scene's steps that take them (GirlHairCut::Step).
@@ -77,7 +68,6 @@ constexpr const char* kGelHair = "GHairCut_Hstep7.png";  // the cut's final hair
 
 // Counts and amounts per contact.
 constexpr int kWetPerContact = 2;    // spray: every patch; dryer: the frizz up, the patches down
-constexpr int kWetThreshold = 245;   // spray and dryer work while their layer is below this
 constexpr int kFrizzThreshold = 11;  // the comb finishes once the frizz is below this
 constexpr int kCombPerContact = 4;
 constexpr float kBarPerContact = 0.8f;  // spray, dryer, comb and gel rub

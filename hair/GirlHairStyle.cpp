@@ -9,17 +9,11 @@
 
 using namespace eng;
 using namespace girlhairstyle;
+using namespace girlhair;
 
 namespace {
 
-constexpr Vec2 kCharacterAt{377, 258};
 constexpr Vec2 kHairAt{213, 336};  // hair, back hair, extra back hair and frizz, in the girl's space
-constexpr float kMarkerScale = 1.5f;
-
-constexpr std::array<Vec2, 6> kMarkerPoints{
-    {{326, 714}, {280, 600}, {268, 447}, {454, 709}, {475, 574}, {466, 441}}};
-constexpr std::array<Vec2, 6> kPatchPoints{
-    {{149, 482}, {109, 363}, {104, 219}, {281, 478}, {305, 344}, {293, 210}}};
 constexpr std::array<Vec2, 3> kFirstSeries{{{306, 407}, {320, 403}, {325, 401}}};
 constexpr std::array<Vec2, 3> kSecondSeries{{{103, 388}, {86, 392}, {78, 389}}};
 constexpr std::array<Vec2, 3> kPiecePoints{{{175, 101}, {171, 71}, {169, 43}}};
@@ -42,7 +36,6 @@ constexpr int kFinalCombMoves = 100;
 constexpr Vec2 kRightCurlBurst{475, 532}, kLeftCurlBurst{280, 517}, kFinalBurst{380, 616};
 
 constexpr int kOpacityPerContact = 4;  // wetting, drying and the frizz comb, per contact
-constexpr int kWetThreshold = 245;     // spray and dryer work while their layer is below this
 constexpr int kFrizzThreshold = 10;    // the frizz comb works while the overlay is above this
 constexpr float kBarPerHit = 1.6f;
 
@@ -62,12 +55,12 @@ std::unique_ptr<GirlHairStyle> GirlHairStyle::create() {
     return MakeLayer<GirlHairStyle>();
 }
 
-GirlHairStyle::GirlHairStyle() : ActivityScene("GirlHairStyle") {}
+GirlHairStyle::GirlHairStyle() : GirlHairScene("GirlHairStyle") {}
 
 // ---- layout ---------------------------------------------------------------------------------------
 
 void GirlHairStyle::Build() {
-    for (int i = 1; i <= kMarkers; ++i) PlaceMarker(i, i <= 6 ? kMarkerPoints[i - 1] : kParked, kMarkerScale);
+    PlaceHairMarkers();
     MakeBackground();
     MakeWallClock();
     MakeChairAndTable();
@@ -101,12 +94,7 @@ void GirlHairStyle::MakeGirl() {
     ch_.backHair = Pic(g, "Cmn_GirlHairBck0.png", kHairAt, -2);
     extraBack_ = Pic(g, "Cmn_GirlHairBck0.png", kHairAt, -2);
     extraBack_->setVisible(false);
-    overlay_ = Pic(g, FrizzHair(HairColorNo), kHairAt);
-    overlay_->setOpacity(0);
-    for (int i = 1; i <= 6; ++i) {
-        patches_[i] = Pic(g, "HSpa_Wahwater.png", kPatchPoints[i - 1]);
-        patches_[i]->setOpacity(0);
-    }
+    MakeOverlayAndPatches(g, FrizzHair(HairColorNo), kHairAt);
 }
 
 void GirlHairStyle::MakeStylePopup() {
@@ -314,12 +302,7 @@ void GirlHairStyle::Move(int n, Vec2 p) {
 void GirlHairStyle::MoveSpray(Vec2 p) {
     Tool& spray = tools_[kSpray];
     FollowFinger(spray, p);
-    const bool wet = RubMarkersUntil(6, patches_[1], kWetThreshold, [this] {
-        for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], kOpacityPerContact);
-        AddProgress(kBarPerHit);
-    });
-    if (!wet) return;
-    for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(255);
+    if (!WetHair(kOpacityPerContact, kBarPerHit)) return;
     FinishTool(kSpray, spray);
     Burst(target_->position());
     StopSprayFrames();
@@ -331,13 +314,7 @@ void GirlHairStyle::MoveSpray(Vec2 p) {
 void GirlHairStyle::MoveDryer(Vec2 p) {
     Tool& dryer = tools_[kDryer];
     FollowFinger(dryer, p);
-    const bool dry = RubMarkersUntil(6, overlay_, kWetThreshold, [this] {
-        AddOpacity(overlay_, kOpacityPerContact);
-        AddProgress(kBarPerHit);
-        for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], -kOpacityPerContact);
-    });
-    if (!dry) return;
-    for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(0);
+    if (!DryHair(kOpacityPerContact, kBarPerHit)) return;
     FinishTool(kDryer, dryer);
     Burst(target_->position());
     PanelOut();
