@@ -104,7 +104,7 @@ const std::array<ToolRow, BoyHairStyle::kTools> kToolRows{{
      .closesEyes = false},
 }};
 
-// Step n's target area (steps 4 and 5 follow the comb pass counter instead).
+// The tools' target areas (the second comb and the trimmer follow the comb pass counter instead).
 constexpr Vec2 kHairTarget{371, 718};
 constexpr Vec2 kScissorsTarget{361, 766};
 constexpr Vec2 kPowderTarget{384, 720};
@@ -360,8 +360,7 @@ void BoyHairStyle::AfterComb() {
     });
 }
 
-// ---- early release
-// ----------------------------------------------------------------------------------------------
+// ---- early release ----------------------------------------------------------------------------------
 
 void BoyHairStyle::Release(int n) {
     if (n < 1 || n > kTools) return;

@@ -23,7 +23,7 @@ class BoyHairStyle : public ActivityScene {
         kStylePick = 31,  // the pick in the style pop-up
         kCombTap = 32,    // the tap on the parked second comb
     };
-    static constexpr int kTools = 7;
+    static constexpr int kTools = kPowder;
 
     static eng::ScenePtr createScene();
     static std::unique_ptr<BoyHairStyle> create();

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kTagFrames = 7111;  // the spray's and the scissors' frame animations
 constexpr int kRubbedTag = 1;     // the frame's gel rub tags a blob it has rubbed in with this
+static_assert(kToolCount == GirlHairCut::kTools, "the tool table has one row per tool");
 
 }  // namespace
 

@@ -23,7 +23,7 @@ class GirlHairCut : public GirlHairScene {
         kGelBlob = 32,  // a tap on the spot of the next gel blob
         kGelRub = 33,   // the finger rubs the blobs in
     };
-    static constexpr int kTools = 7;
+    static constexpr int kTools = kGelTube;
 
     static eng::ScenePtr createScene();
     static std::unique_ptr<GirlHairCut> create();

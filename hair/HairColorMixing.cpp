@@ -190,10 +190,10 @@ void HairColor::StartMixedColour() {
                                })}));
 }
 
-// ---- between tools
-// ------------------------------------------------------------------------------------------
+// ---- between tools ----------------------------------------------------------------------------------
 
-// After the hand tool of steps 3 to 7 is parked: the tray takes the tool out and brings the next one.
+// After the hand tool of a mixing step before the mixer is parked: the tray takes the tool out and brings the
+// next one.
 void HairColor::TrayChange(int n) {
     Sprite* tool = tools_[n].tray;
     Sprite* next = tools_[n + 1].tray;
