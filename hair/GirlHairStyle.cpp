@@ -166,7 +166,7 @@ void GirlHairStyle::ShowIndication(int n) {
             ArmDragTo(kSprayTarget, tools_[n]);
             break;
         case kComb: {
-            const CombSubStep& c = CombStep(combSubStep_);
+            const CombSubStep& c = CombSubStepAt(combSubStep_);
             if (c.movesTarget) PlaceTarget(c.target);
             DragHint(tools_[kComb].tray->position(), target_->position());
             break;
@@ -235,7 +235,7 @@ bool GirlHairStyle::TakeTrayTool(int k, Vec2 p) {
         t.hand->runAction(
             Tagged(Animate({"Beard_Utool1_1.png", kSprayPicture}, 0.2, kRepeatEndless), kTagFrames));
     if (k == kComb) {
-        const CombPose& pose = CombStep(combSubStep_).pose;
+        const CombPose& pose = CombSubStepAt(combSubStep_).pose;
         if (pose.setMirror) t.hand->setFlippedX(pose.mirrored);
         if (pose.setRotation) t.hand->setRotation(pose.rotation);
     }
@@ -355,7 +355,7 @@ void GirlHairStyle::DropComb() {
 }
 
 void GirlHairStyle::Sweep() {
-    const CombSubStep& c = CombStep(combSubStep_);
+    const CombSubStep& c = CombSubStepAt(combSubStep_);
     Sprite* comb = tools_[kComb].hand;
     auto look = [this, comb, c] {
         Play("CombHair.mp3");

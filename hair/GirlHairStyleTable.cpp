@@ -103,7 +103,7 @@ const std::array<CombSubStep, 5> kCombSubSteps{{
      .leg2Seconds = 1.5},
 }};
 
-const CombSubStep& CombStep(int subStep) {
+const CombSubStep& CombSubStepAt(int subStep) {
     return kCombSubSteps[std::clamp(subStep, 1, 5) - 1];
 }
 

@@ -47,8 +47,8 @@ struct BottleSteps {
 
 class HairSpa : public ActivityScene {
   public:
-    // The steps. The wash (1 to 3 and its taps and lather) and the towel and dryer are the same for both
-    // characters; after them the boy and the girl number their chair steps each their own way.
+    // The steps. The wash (shampoo, lather, rinse, conditioner), the towel and the dryer are the same for
+    // both characters; after them the boy and the girl number their chair steps each their own way.
     enum Step {
         kShampoo = 1,
         kShower = 2,  // the rinse, after each lather
