@@ -25,7 +25,8 @@ std::string LayerFile(int hairStyle, int colour, int k) {
     return eng::strf("HColor_Stl%dClr%d_%d.png", hairStyle, colour, k);
 }
 
-const HairColorLook kBoyLook{Who::Boy, &BoyHairColor::MarkersFor, &LayerFile};
+const HairColorLook kBoyLook{
+    .who = Who::Boy, .markersFor = &BoyHairColor::MarkersFor, .layerFile = &LayerFile};
 
 }  // namespace
 

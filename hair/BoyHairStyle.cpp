@@ -32,32 +32,79 @@ struct ToolRow {
     bool closesEyes;
 };
 const std::array<ToolRow, BoyHairStyle::kTools> kToolRows{{
-    {"Beard_Ptool1.png", {134, 252}, 1, "Beard_Utool1.png", {0.5f, 0.5f}, 0, {70, 100}, "SpraySfx.mp3", true},
-    {"HSpa_Ptool5.png",
-     {370, 209},
-     1,
-     "HSpa_Utool5.png",
-     {0.4f, 0.85f},
-     0,
-     {-150, 150},
-     "HairDryerSfx.mp3",
-     true},
-    {"HStyle_Ptool3.png", {642, 207}, 1, "HStyle_Utool3.png", {0.2f, 0.2f}, 0, {100, 100}, "", false},
-    {"HStyle_Ptool3.png", {124, -292}, 2, "HStyle_Utool4.png", {0.5f, 0.2f}, 0, {100, 100}, "", false},
-    {"Beard_PTool6.png",
-     {377, -311},
-     2,
-     "Beard_UTool6.png",
-     {0.5f, 0.3f},
-     0,
-     {0, 80},
-     "TrimmerSfx.mp3",
-     false},
-    {"Beard_BtmPTool5.png", {638, -310}, 2, "Beard_BtmUTool5.png", {0.5f, 0.3f}, -25, {20, 70}, "", false},
-    {"HStyle_Ptool7.png", {398, -270}, 3, "HStyle_Utool7.png", {0.5f, 0.5f}, 0, {0, 0}, "", false},
+    // spray
+    {.tray = "Beard_Ptool1.png",
+     .madeAt = {134, 252},
+     .page = 1,
+     .hand = "Beard_Utool1.png",
+     .anchor = {0.5f, 0.5f},
+     .rotation = 0,
+     .probe = {70, 100},
+     .loop = "SpraySfx.mp3",
+     .closesEyes = true},
+    // dryer
+    {.tray = "HSpa_Ptool5.png",
+     .madeAt = {370, 209},
+     .page = 1,
+     .hand = "HSpa_Utool5.png",
+     .anchor = {0.4f, 0.85f},
+     .rotation = 0,
+     .probe = {-150, 150},
+     .loop = "HairDryerSfx.mp3",
+     .closesEyes = true},
+    // comb
+    {.tray = "HStyle_Ptool3.png",
+     .madeAt = {642, 207},
+     .page = 1,
+     .hand = "HStyle_Utool3.png",
+     .anchor = {0.2f, 0.2f},
+     .rotation = 0,
+     .probe = {100, 100},
+     .loop = "",
+     .closesEyes = false},
+    // second comb
+    {.tray = "HStyle_Ptool3.png",
+     .madeAt = {124, -292},
+     .page = 2,
+     .hand = "HStyle_Utool4.png",
+     .anchor = {0.5f, 0.2f},
+     .rotation = 0,
+     .probe = {100, 100},
+     .loop = "",
+     .closesEyes = false},
+    // trimmer
+    {.tray = "Beard_PTool6.png",
+     .madeAt = {377, -311},
+     .page = 2,
+     .hand = "Beard_UTool6.png",
+     .anchor = {0.5f, 0.3f},
+     .rotation = 0,
+     .probe = {0, 80},
+     .loop = "TrimmerSfx.mp3",
+     .closesEyes = false},
+    // scissors
+    {.tray = "Beard_BtmPTool5.png",
+     .madeAt = {638, -310},
+     .page = 2,
+     .hand = "Beard_BtmUTool5.png",
+     .anchor = {0.5f, 0.3f},
+     .rotation = -25,
+     .probe = {20, 70},
+     .loop = "",
+     .closesEyes = false},
+    // powder
+    {.tray = "HStyle_Ptool7.png",
+     .madeAt = {398, -270},
+     .page = 3,
+     .hand = "HStyle_Utool7.png",
+     .anchor = {0.5f, 0.5f},
+     .rotation = 0,
+     .probe = {0, 0},
+     .loop = "",
+     .closesEyes = false},
 }};
 
-// Step n's target area (steps 4 and 5 follow the comb pass counter instead).
+// The tools' target areas (the second comb and the trimmer follow the comb pass counter instead).
 constexpr Vec2 kHairTarget{371, 718};
 constexpr Vec2 kScissorsTarget{361, 766};
 constexpr Vec2 kPowderTarget{384, 720};
@@ -93,8 +140,8 @@ void BoyHairStyle::Build() {
 
     DoEyeblink();
 
-    SetPickUpOrder({kStylePick, 1, 2, 3, 4, 5, 6, 7, kCombTap});
-    SetMoveOrder({1, 2, 3, 4, 5, 6, 7});
+    SetPickUpOrder({kStylePick, kSpray, kDryer, kComb, kSecondComb, kTrimmer, kScissors, kPowder, kCombTap});
+    SetMoveOrder({kSpray, kDryer, kComb, kSecondComb, kTrimmer, kScissors, kPowder});
 
     After(1, [this] { choice_.Open(kStylePick, popup::kStyleGrid); });
 }
@@ -148,14 +195,14 @@ void BoyHairStyle::MakeTools() {
 
 void BoyHairStyle::ShowIndication(int n) {
     switch (n) {
-        case 1:
+        case kSpray:
             ArmDragTo(kHairTarget, tools_[n]);
             break;
-        case 2:
-        case 3:
+        case kDryer:
+        case kComb:
             ArmDragTo(kHairTarget, 5, 4, tools_[n]);
             break;
-        case 4:
+        case kSecondComb:
             if (combPass_ == 6)
                 ArmDragTo(kSixthPassTarget, tools_[n]);
             else if (combPass_ == 0 || combPass_ == 1)
@@ -163,13 +210,13 @@ void BoyHairStyle::ShowIndication(int n) {
             else
                 ArmDragTo(arrow_->position(), tools_[n]);
             break;
-        case 5:
+        case kTrimmer:
             ArmDragTo(CutLineSpot(), tools_[n]);
             break;
-        case 6:
+        case kScissors:
             ArmDragTo(kScissorsTarget, tools_[n]);
             break;
-        case 7:
+        case kPowder:
             ArmDragTo(kPowderTarget, tools_[n]);
             break;
         case kCombTap:
@@ -200,10 +247,10 @@ bool BoyHairStyle::PickUp(int n, Vec2 p) {
     return true;
 }
 
-// Step 31: the picked style goes under the old hair at once; the spray is armed once the pop-up is
+// The picked style goes under the old hair at once; the spray is armed once the pop-up is
 // gone, with the progress panel coming in.
 void BoyHairStyle::PickStyle(int box) {
-    choice_.Pick(kStylePick, box, popup::kStyleGrid, [this] { PanelInThenArm(1); });
+    choice_.Pick(kStylePick, box, popup::kStyleGrid, [this] { PanelInThenArm(kSpray); });
     HairStyleNo = box;
     styleHair_->setTexture(StyleHairPicture(box));
 }
@@ -246,7 +293,7 @@ void BoyHairStyle::StopSprayFrames() {
     hand->setTexture("Beard_Utool1.png");
 }
 
-// Step 1: a move on the hair counts; a water drop shows at every tenth, eight at most; 100 end it.
+// The spray: a move on the hair counts; a water drop shows at every tenth, eight at most; 100 end it.
 void BoyHairStyle::MoveSpray() {
     if (!Meets(probe_, target_)) return;
     ++workDone_;
@@ -259,10 +306,10 @@ void BoyHairStyle::MoveSpray() {
     dropCounter_ = 0;
     Burst(target_->position());
     PanelOut();
-    GoHome(t, [this] { PanelInThenArm(2); });
+    GoHome(t, [this] { PanelInThenArm(kDryer); });
 }
 
-// Step 2: the dryer takes the drops away in the order they came, one every tenth move.
+// The dryer takes the drops away in the order they came, one every tenth move.
 void BoyHairStyle::MoveDryer() {
     if (!Meets(probe_, target_)) return;
     ++workDone_;
@@ -275,10 +322,10 @@ void BoyHairStyle::MoveDryer() {
     target_->setScale(3);
     Burst(target_->position());
     PanelOut();
-    GoHome(t, [this] { PanelInThenArm(3); });
+    GoHome(t, [this] { PanelInThenArm(kComb); });
 }
 
-// Step 3: the comb fades the old hair 2 a move until the picked style shows.
+// The comb fades the old hair 2 a move until the picked style shows.
 void BoyHairStyle::MoveComb() {
     if (!Meets(probe_, target_)) return;
     StartRubSound("CombHair.mp3");  // it plays on off the hair until the comb is done or let go
@@ -313,8 +360,7 @@ void BoyHairStyle::AfterComb() {
     });
 }
 
-// ---- early release
-// ----------------------------------------------------------------------------------------------
+// ---- early release ----------------------------------------------------------------------------------
 
 void BoyHairStyle::Release(int n) {
     if (n < 1 || n > kTools) return;

@@ -11,11 +11,19 @@
 
 class BoyHairStyle : public ActivityScene {
   public:
-    // Tools by step number.
-    enum ToolNo { kSpray = 1, kDryer, kComb, kSecondComb, kTrimmer, kScissors, kPowder };
-    static constexpr int kTools = 7;
-    static constexpr int kStylePick = 31;  // the pick in the style pop-up
-    static constexpr int kCombTap = 32;    // the tap on the parked second comb
+    // The steps. Tools 1 to 7 are numbered as the steps that take them from the tray.
+    enum Step {
+        kSpray = 1,
+        kDryer,
+        kComb,
+        kSecondComb,
+        kTrimmer,
+        kScissors,
+        kPowder,
+        kStylePick = 31,  // the pick in the style pop-up
+        kCombTap = 32,    // the tap on the parked second comb
+    };
+    static constexpr int kTools = kPowder;
 
     static eng::ScenePtr createScene();
     static std::unique_ptr<BoyHairStyle> create();

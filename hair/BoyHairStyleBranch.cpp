@@ -19,7 +19,7 @@ constexpr int kTagScissorsFrames = 7302;
 
 // ---- comb passes --------------------------------------------------------------------------------------
 
-// Step 4: the comb's own box on the target drops it; it parks on the hair, turned, and waits for a tap.
+// The second comb's own box on the target drops it; it parks on the hair, turned, and waits for a tap.
 void BoyHairStyle::MoveSecondComb() {
     Tool& t = tools_[kSecondComb];
     if (!Meets(t.hand, target_)) return;
@@ -31,7 +31,7 @@ void BoyHairStyle::MoveSecondComb() {
     After(0.51, [this] { ShowIndication(kCombTap); });
 }
 
-// Step 32: only a touch on the parked comb counts; it sweeps the hair into its next cut.
+// The comb tap: only a touch on the parked comb counts; it sweeps the hair into its next cut.
 bool BoyHairStyle::TapParkedComb(Vec2 p) {
     Tool& t = tools_[kSecondComb];
     if (!Hit(t.hand, p)) return false;
@@ -106,7 +106,7 @@ void BoyHairStyle::AfterSweep(int counter) {
 
 // ---- trimmer ----------------------------------------------------------------------------------------
 
-// Step 5: on the cut line the trimmer fades the style hair 2 a move over the overlay, its hair
+// On the cut line the trimmer fades the style hair 2 a move over the overlay, its hair
 // particles running; off the line they stop.
 void BoyHairStyle::MoveTrimmer() {
     if (!Meets(probe_, target_)) {
@@ -162,7 +162,7 @@ void BoyHairStyle::AfterTrimmerPass() {
 
 // ---- scissors and powder --------------------------------------------------------------------------
 
-// Step 6: the scissors' own box on the target starts their cut across the fringe, on their own.
+// The scissors' own box on the target starts their cut across the fringe, on their own.
 void BoyHairStyle::MoveScissors() {
     Tool* t = &tools_[kScissors];
     Sprite* hand = t->hand;
@@ -187,7 +187,7 @@ void BoyHairStyle::MoveScissors() {
                               MoveTo(1.5, kScissorsEnd), cut, home}));
 }
 
-// Step 7: the powder tool's own box on the target starts its shake; the celebration follows.
+// The powder tool's own box on the target starts its shake; the celebration follows.
 void BoyHairStyle::MovePowder() {
     Tool* t = &tools_[kPowder];
     Sprite* hand = t->hand;

@@ -25,14 +25,33 @@ constexpr std::array<CombPark, 6> kParks{{
     {8, true, 90, {250, 664}},
 }};
 
-// counter after the tap, the guide arrow hides at the tap, sweep end, rotation, style hair
 constexpr std::array<CombSweep, 6> kSweeps{{
-    {1, false, {346, 540}, -30, "HStyle_BoyHairS11_2.png"},
-    {2, false, {410, 548}, 20, "HStyle_BoyHairS11_3.png"},
-    {3, true, {270, 690}, 60, "HStyle_BoyHairS11_4.png"},
-    {4, true, {509, 690}, -60, "HStyle_BoyHairS11_5.png"},
-    {7, false, {270, 690}, 60, "HStyle_BoyHairS11_8.png"},
-    {9, false, {253, 758}, 85, "Cmn_BoyHair11.png"},
+    {.counter = 1,
+     .arrowHidesAtTap = false,
+     .end = {346, 540},
+     .rotation = -30,
+     .hair = "HStyle_BoyHairS11_2.png"},
+    {.counter = 2,
+     .arrowHidesAtTap = false,
+     .end = {410, 548},
+     .rotation = 20,
+     .hair = "HStyle_BoyHairS11_3.png"},
+    {.counter = 3,
+     .arrowHidesAtTap = true,
+     .end = {270, 690},
+     .rotation = 60,
+     .hair = "HStyle_BoyHairS11_4.png"},
+    {.counter = 4,
+     .arrowHidesAtTap = true,
+     .end = {509, 690},
+     .rotation = -60,
+     .hair = "HStyle_BoyHairS11_5.png"},
+    {.counter = 7,
+     .arrowHidesAtTap = false,
+     .end = {270, 690},
+     .rotation = 60,
+     .hair = "HStyle_BoyHairS11_8.png"},
+    {.counter = 9, .arrowHidesAtTap = false, .end = {253, 758}, .rotation = 85, .hair = "Cmn_BoyHair11.png"},
 }};
 
 }  // namespace

@@ -20,7 +20,7 @@ std::string StyleIcon(int style);  // "HStyle_PopSStyle%d.png"
 // The style hair a pick gives: "Cmn_BoyHair%d.png" for 1..10; style 11 starts uncut.
 std::string StyleHairPicture(int style);
 
-// The second comb dropped on its target (step 4) at a comb pass counter: mirrored or left as it is,
+// The second comb dropped on its target at a comb pass counter: mirrored or left as it is,
 // turned and moved to its park spot in 0.5 s.
 struct CombPark {
     int counter;
@@ -28,7 +28,7 @@ struct CombPark {
     float rotation;
     eng::Vec2 at;
 };
-// The sweep after the tap on the parked comb (step 32), by the counter after the tap: what changes at
+// The sweep after the tap on the parked comb (kCombTap), by the counter after the tap: what changes at
 // the tap, where the comb ends its 0.5 s sweep, and the style hair it leaves.
 struct CombSweep {
     int counter;

@@ -7,10 +7,13 @@
 
 using namespace eng;
 using namespace haircut;
+using namespace girlhair;
 
 namespace {
 
 constexpr int kTagFrames = 7111;  // the spray's and the scissors' frame animations
+
+static_assert(kToolCount == GirlHairCut::kTools, "the tool table has one row per tool");
 
 }  // namespace
 
@@ -22,12 +25,12 @@ std::unique_ptr<GirlHairCut> GirlHairCut::create() {
     return MakeLayer<GirlHairCut>();
 }
 
-GirlHairCut::GirlHairCut() : ActivityScene("GirlHairCut") {}
+GirlHairCut::GirlHairCut() : GirlHairScene("GirlHairCut") {}
 
 // ---- layout ---------------------------------------------------------------------------------------
 
 void GirlHairCut::Build() {
-    for (int i = 1; i <= kMarkers; ++i) PlaceMarker(i, i <= 6 ? kHairRegions[i - 1] : kParked, kMarkerScale);
+    PlaceHairMarkers();
     MakeBackground();
     MakeWallClock();
     MakeChairAndTable();
@@ -40,23 +43,18 @@ void GirlHairCut::Build() {
     DoEyeblink();
     StartBreathing();
 
-    SetPickUpOrder({1, 2, 3, 4, 31, 5, 6, 7, 32});
-    SetMoveOrder({1, 2, 3, 4, 31, 5, 6});
-    SetFingerSteps({33});
+    SetPickUpOrder({kSpray, kDryer, kComb, kTrimmer, kSlide, kSecondComb, kScissors, kGelTube, kGelBlob});
+    SetMoveOrder({kSpray, kDryer, kComb, kTrimmer, kSlide, kSecondComb, kScissors});
+    SetFingerSteps({kGelRub});
 
-    PanelInThenArm(1);
+    PanelInThenArm(kSpray);
 }
 
 void GirlHairCut::MakeGirl() {
     Sprite* g = MakeBodyAndFace(Who::Girl, kCharacterAt);
     ch_.hair = Pic(g, "Cmn_GirlHair0.png", kHairAt);
     ch_.backHair = Pic(g, "Cmn_GirlHairBck0.png", kHairAt, -2);
-    overlay_ = Pic(g, kFrizz, kHairAt);
-    overlay_->setOpacity(0);
-    for (int i = 1; i <= 6; ++i) {
-        patches_[i] = Pic(g, "HSpa_Wahwater.png", kWetPatches[i - 1]);
-        patches_[i]->setOpacity(0);
-    }
+    MakeOverlayAndPatches(g, kFrizz, kHairAt);
     for (int i = 1; i <= kGelBlobCount; ++i) blobs_[i] = Pic(g, "HSpa_HGelOn.png", kGelBlobs[i - 1], 0, 0);
 }
 
@@ -94,7 +92,7 @@ void GirlHairCut::ShowIndication(int n) {
         case kTrimmer:
             ArmDragTo(side.cutLine, tools_[n]);
             break;
-        case 31: {
+        case kSlide: {
             PlaceTarget(kSlideTarget);
             const Vec2 at = tools_[kTrimmer].hand->position();
             DragHint(at, {at.x + kSlideHintLength, at.y});
@@ -113,12 +111,12 @@ void GirlHairCut::ShowIndication(int n) {
             PlaceTarget(kGelTubeTarget);
             TapHint(target_->position());
             break;
-        case 32:
+        case kGelBlob:
             // Count c (0 to 3) names blob c + 1.
             PlaceTarget(ScenePoint(blobs_[std::clamp(workDone_, 0, kGelBlobCount - 1) + 1]));
             TapHint(target_->position());
             break;
-        case 33: {
+        case kGelRub: {
             for (int i = 1; i <= kGelBlobCount; ++i) PlaceMarker(i, ScenePoint(blobs_[i]), kMarkerScale);
             if (const int k = FirstBlobLeft()) RubHint(rubMarker(k)->position(), kGelHintHalf);
             break;
@@ -140,10 +138,10 @@ bool GirlHairCut::PickUp(int n, Vec2 p) {
         case kSecondComb:
         case kScissors:
             return TakeTrayTool(n, p);
-        case 31:
+        case kSlide:
             return StartSlide(p);
         case kGelTube:
-        case 32:
+        case kGelBlob:
             return TapTarget(n, p);
         default:
             return false;
@@ -162,19 +160,19 @@ bool GirlHairCut::TakeTrayTool(int k, Vec2 p) {
     return true;
 }
 
-// Step 31: only a touch on the trimmer itself starts the slide, always from x0.
+// The slide: only a touch on the trimmer itself starts the slide, always from x0.
 bool GirlHairCut::StartSlide(Vec2 p) {
     Sprite* trimmer = tools_[kTrimmer].hand;
     if (!Hit(trimmer, p)) return false;
     Play("TapButton.mp3");
-    SetState(31, kStepInHand);
+    SetState(kSlide, kStepInHand);
     ClearHint();
     trimmer->setPosition({SideOf(cutSide_).trimmerStart.x, trimmer->position().y});
     StartLoop("TrimmerSfx.mp3");
     return true;
 }
 
-// Steps 7 and 32 are taps on the target area: the gel tube, then the spot of the next blob.
+// Taps on the target area: the gel tube, then the spot of the next blob.
 bool GirlHairCut::TapTarget(int n, Vec2 p) {
     if (!TapStep(n, target_, p)) return false;
     if (n == kGelTube)
@@ -200,7 +198,7 @@ void GirlHairCut::Move(int n, Vec2 p) {
         case kTrimmer:
             MoveTrimmer(p);
             break;
-        case 31:
+        case kSlide:
             MoveSlide(p);
             break;
         case kSecondComb:
@@ -209,7 +207,7 @@ void GirlHairCut::Move(int n, Vec2 p) {
         case kScissors:
             MoveScissors(p);
             break;
-        case 33:
+        case kGelRub:
             MoveGelRub(p);
             break;
         default:
@@ -217,17 +215,12 @@ void GirlHairCut::Move(int n, Vec2 p) {
     }
 }
 
-// Step 1: each hair marker the nozzle meets wets all six patches a little; once patch 1 is wet
+// The spray: each hair marker the nozzle meets wets all six patches a little; once patch 1 is wet
 // enough, the next contact ends the step and tests no further marker.
 void GirlHairCut::MoveSpray(Vec2 p) {
     Tool& spray = tools_[kSpray];
     FollowFinger(spray, p);
-    const bool wet = RubMarkersUntil(6, patches_[1], kWetThreshold, [this] {
-        for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], kWetStep);
-        AddProgress(kBarPerContact);
-    });
-    if (!wet) return;
-    for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(255);
+    if (!WetHair(kWetPerContact, kBarPerContact)) return;
     FinishTool(kSpray, spray);
     Burst(target_->position());
     StopFrames(kSpray);  // parked, the spray rests on its own picture
@@ -235,31 +228,25 @@ void GirlHairCut::MoveSpray(Vec2 p) {
     GoHome(spray, [this] { PanelInThenArm(kDryer); });
 }
 
-// Step 2: each marker the dryer meets brings the frizz up and dries the patches.
+// Each marker the dryer meets brings the frizz up and dries the patches.
 void GirlHairCut::MoveDryer(Vec2 p) {
     Tool& dryer = tools_[kDryer];
     FollowFinger(dryer, p);
-    const bool dry = RubMarkersUntil(6, overlay_, kWetThreshold, [this] {
-        AddOpacity(overlay_, kWetStep);
-        AddProgress(kBarPerContact);
-        for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], -kWetStep);
-    });
-    if (!dry) return;
+    if (!DryHair(kWetPerContact, kBarPerContact)) return;
     FinishTool(kDryer, dryer);
     Burst(target_->position());
-    for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(0);
     PanelOut();
     GoHome(dryer, [this] { PanelInThenArm(kComb); });
 }
 
-// Step 3: a move in which the comb itself meets the hair combs the frizz out a little.
+// A move in which the comb itself meets the hair combs the frizz out a little.
 void GirlHairCut::MoveComb(Vec2 p) {
     Tool& comb = tools_[kComb];
     FollowFinger(comb, p);
     if (!MeetsAnyMarker(comb.hand, 6)) return;
     StartRubSound("CombHair.mp3");
     if (overlay_->opacity() >= kFrizzThreshold) {
-        AddOpacity(overlay_, -kCombStep);
+        AddOpacity(overlay_, -kCombPerContact);
         AddProgress(kBarPerContact);
         return;
     }
@@ -277,17 +264,17 @@ void GirlHairCut::MoveComb(Vec2 p) {
     });
 }
 
-// Step 4: the blade on the cut line; the trimmer then glides to the start of the slide by itself.
+// The trimmer's blade on the cut line; the trimmer then glides to the start of the slide by itself.
 void GirlHairCut::MoveTrimmer(Vec2 p) {
     Tool& trimmer = tools_[kTrimmer];
     FollowFinger(trimmer, p);
     if (!Meets(probe_, target_)) return;
     SetState(kTrimmer, kStepDone);
     trimmer.hand->runAction(MoveTo(0.5, SideOf(cutSide_).trimmerStart));
-    After(0.51, [this] { ShowIndication(31); });
+    After(0.51, [this] { ShowIndication(kSlide); });
 }
 
-// Step 31: the trimmer moves only to the right of x0, along its line; past x0 + 60 the side is cut.
+// In the slide the trimmer moves only to the right of x0, along its line; past x0 + 60 the side is cut.
 void GirlHairCut::MoveSlide(Vec2 p) {
     Sprite* trimmer = tools_[kTrimmer].hand;
     const float x0 = SideOf(cutSide_).trimmerStart.x;
@@ -302,7 +289,7 @@ void GirlHairCut::MoveSlide(Vec2 p) {
 }
 
 void GirlHairCut::SlideDone() {
-    SetState(31, kStepDone);
+    SetState(kSlide, kStepDone);
     ch_.hair->setTexture(SideOf(cutSide_).slideHair);
     Park(cutLine_);
     StopLoop();
@@ -321,14 +308,14 @@ void GirlHairCut::SlideDone() {
     });
 }
 
-// Step 5: each move on the target combs the side's new look in; 100 moves a side.
+// The second comb: each move on the target combs the side's new look in; 100 moves a side.
 void GirlHairCut::MoveSecondComb(Vec2 p) {
     Tool& comb = tools_[kSecondComb];
     FollowFinger(comb, p);
     if (!Meets(probe_, target_)) return;
     ++workDone_;
     SetProgress(float(workDone_));
-    AddOpacity(overlay_, kSecondCombStep);
+    AddOpacity(overlay_, kSecondCombPerMove);
     StartRubSound("CombHair.mp3");
     if (workDone_ >= kSecondCombMoves) SecondCombDone();
 }
@@ -352,7 +339,7 @@ void GirlHairCut::SecondCombDone() {
     });
 }
 
-// Step 6: each of the two cut points the blades meet counts a cut; at 100 the hair is cut.
+// Each of the two cut points the blades meet counts a cut; at 100 the hair is cut.
 void GirlHairCut::MoveScissors(Vec2 p) {
     Tool& scissors = tools_[kScissors];
     FollowFinger(scissors, p);
@@ -374,12 +361,12 @@ void GirlHairCut::MoveScissors(Vec2 p) {
     }
 }
 
-// Step 7: the tube gives one blob; its spot is armed 0.2 s later.
+// The gel tube gives one blob; its spot is armed 0.2 s later.
 void GirlHairCut::TubeTapped() {
-    After(0.2, [this] { ShowIndication(32); });
+    After(0.2, [this] { ShowIndication(kGelBlob); });
 }
 
-// Step 32: the blob of the running count grows on the hair; after the fourth the rub comes.
+// A blob tap: the blob of the running count grows on the hair; after the fourth the rub comes.
 void GirlHairCut::BlobTapped() {
     const int k = std::clamp(workDone_, 0, kGelBlobCount - 1) + 1;
     blobs_[k]->runAction(ScaleTo(0.2, 1));
@@ -392,21 +379,21 @@ void GirlHairCut::BlobTapped() {
     ch_.hair->setTexture(kGelHair);
     overlay_->setTexture(kScissorsHair);  // the old look stays on top until the gel is rubbed in
     overlay_->setOpacity(255);
-    PanelInThenArm(33);
+    PanelInThenArm(kGelRub);
 }
 
-// Step 33: the finger rubs each blob it meets in turn; they can be done in any order.
+// The finger rubs each blob it meets in turn; they can be done in any order.
 void GirlHairCut::MoveGelRub(Vec2 p) {
     const std::vector<Sprite*> blobs(blobs_.begin() + 1, blobs_.end());
-    if (RubGelBlobs(blobs, p, kGelRubStep, kBarPerContact,
-                    [this] { AddOpacity(overlay_, -kGelOverlayStep); }))
+    if (RubGelBlobs(blobs, p, kGelRubPerContact, kBarPerContact,
+                    [this] { AddOpacity(overlay_, -kGelOverlayPerContact); }))
         GelRubDone();
 }
 
 void GirlHairCut::GelRubDone() {
     overlay_->setOpacity(0);
     StopLoop();
-    SetState(33, kStepDone);
+    SetState(kGelRub, kStepDone);
     workDone_ = 0;
     PanelOut();
     SinkAndCelebrate({tools_[kGelTube].tray});
@@ -432,14 +419,14 @@ void GirlHairCut::Release(int n) {
             StopFrames(kScissors);
             ReleaseTool(n, tools_[n], false);
             break;
-        case 31:
+        case kSlide:
             // The trimmer stays on the line; the next tap starts the slide from x0 again.
             StopLoop();
-            SetState(31, kStepReleased);
-            After(0.1, [this] { ShowIndication(31); });
+            SetState(kSlide, kStepReleased);
+            After(0.1, [this] { ShowIndication(kSlide); });
             break;
-        case 33:
-            RearmFinger(33, kStepReleased);
+        case kGelRub:
+            RearmFinger(kGelRub, kStepReleased);
             break;
         default:
             break;
@@ -454,6 +441,6 @@ void GirlHairCut::StopFrames(int k) {
 
 int GirlHairCut::FirstBlobLeft() const {
     for (int i = 1; i <= kGelBlobCount; ++i)
-        if (blobs_[i]->tag() != 1) return i;
+        if (blobs_[i]->tag() != kTagRubbedIn) return i;
     return 0;
 }

@@ -6,10 +6,25 @@
 #include <array>
 #include <memory>
 
-#include "frame/ActivityScene.h"
+#include "hair/GirlHairScene.h"
 
-class GirlHairCut : public ActivityScene {
+class GirlHairCut : public GirlHairScene {
   public:
+    // The steps. Tools 1 to 7 are numbered as the steps that take them from the tray.
+    enum Step {
+        kSpray = 1,
+        kDryer,
+        kComb,
+        kTrimmer,
+        kSecondComb,
+        kScissors,
+        kGelTube,       // only tapped: it has no hand picture
+        kSlide = 31,    // the trimmer slides along the cut line
+        kGelBlob = 32,  // a tap on the spot of the next gel blob
+        kGelRub = 33,   // the finger rubs the blobs in
+    };
+    static constexpr int kTools = kGelTube;
+
     static eng::ScenePtr createScene();
     static std::unique_ptr<GirlHairCut> create();
     GirlHairCut();
@@ -17,10 +32,8 @@ class GirlHairCut : public ActivityScene {
     void ShowIndication(int n) override;
 
     // Read-only views for tests.
-    const Tool& tool(int k) const { return tools_[k]; }         // 1..7 (7 has no hand)
-    eng::Sprite* wetPatch(int i) const { return patches_[i]; }  // 1..6
-    eng::Sprite* gelBlob(int i) const { return blobs_[i]; }     // 1..4
-    eng::Sprite* hairOverlay() const { return overlay_; }
+    const Tool& tool(int k) const { return tools_[k]; }      // 1..7 (7 has no hand)
+    eng::Sprite* gelBlob(int i) const { return blobs_[i]; }  // 1..4
     eng::Sprite* cutLine() const { return cutLine_; }
     eng::ParticleEffect* sprayParticles() const { return spray_; }
     int cutSide() const { return cutSide_; }
@@ -53,14 +66,12 @@ class GirlHairCut : public ActivityScene {
     void MoveGelRub(eng::Vec2 p);
     void GelRubDone();
 
-    // After a tool is home: the panel drops 0.5 s later and step n is armed 1.1 s later.
+    // The spray and the scissors rest on their own picture once their frame animation stops.
     void StopFrames(int k);
     int FirstBlobLeft() const;  // 1..4, or 0 when every blob is rubbed in
 
-    std::array<Tool, 8> tools_;              // 1..7
-    std::array<eng::Sprite*, 7> patches_{};  // 1..6
-    std::array<eng::Sprite*, 5> blobs_{};    // 1..4
-    eng::Sprite* overlay_ = nullptr;
+    std::array<Tool, kTools + 1> tools_;   // 1..7
+    std::array<eng::Sprite*, 5> blobs_{};  // 1..4
     eng::Sprite* cutLine_ = nullptr;
     eng::ParticleEffect* spray_ = nullptr;
     int cutSide_ = 1;

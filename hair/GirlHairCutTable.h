@@ -8,23 +8,14 @@
 
 namespace haircut {
 
-// Rub markers 1 to 6 on the hair: three on the left of the head, top to bottom, then three on the
-// right. All twenty markers are made at kMarkerScale.
-constexpr float kMarkerScale = 1.5f;
-constexpr std::array<eng::Vec2, 6> kHairRegions{
-    {{326, 714}, {280, 600}, {268, 447}, {454, 709}, {475, 574}, {466, 441}}};
-
-// In the girl's own space.
+// In the girl's own space (her hair markers and wet patches are in GirlHairScene.h).
 constexpr eng::Vec2 kHairAt{211, 328};
-constexpr std::array<eng::Vec2, 6> kWetPatches{
-    {{149, 482}, {109, 363}, {104, 219}, {281, 478}, {305, 344}, {293, 210}}};
 constexpr std::array<eng::Vec2, 4> kGelBlobs{{{146, 487}, {111, 334}, {270, 516}, {311, 358}}};
 
-constexpr eng::Vec2 kCharacterAt{377, 258};
 constexpr eng::Vec2 kCutLineAt{281, 393};
 
-// Tool numbers, which are also the step numbers of their tools.
-enum ToolNo { kSpray = 1, kDryer, kComb, kTrimmer, kSecondComb, kScissors, kGelTube, kToolCount = 7 };
+// The tools, numbered 1 to 7 as the scene's steps that take them (GirlHairCut::Step).
+constexpr int kToolCount = 7;
 
 struct ToolRow {
     const char* tray;  // resting picture
@@ -76,17 +67,16 @@ constexpr const char* kScissorsHair = "GHairCut_Hstep6.png";
 constexpr const char* kGelHair = "GHairCut_Hstep7.png";  // the cut's final hair
 
 // Counts and amounts per contact.
-constexpr int kWetStep = 2;          // spray: every patch; dryer: the frizz up, the patches down
-constexpr int kWetThreshold = 245;   // spray and dryer work while their layer is below this
+constexpr int kWetPerContact = 2;    // spray: every patch; dryer: the frizz up, the patches down
 constexpr int kFrizzThreshold = 11;  // the comb finishes once the frizz is below this
-constexpr int kCombStep = 4;
+constexpr int kCombPerContact = 4;
 constexpr float kBarPerContact = 0.8f;  // spray, dryer, comb and gel rub
 constexpr int kSecondCombMoves = 100;   // per side
-constexpr int kSecondCombStep = 2;      // the next look gains this per move
+constexpr int kSecondCombPerMove = 2;   // the next look gains this per move
 constexpr int kScissorsCuts = 100;
 constexpr int kGelBlobCount = 4;
-constexpr int kGelRubStep = 8;
-constexpr int kGelOverlayStep = 2;
+constexpr int kGelRubPerContact = 8;      // a blob thins this much
+constexpr int kGelOverlayPerContact = 2;  // the old look over the gel fades this much
 constexpr float kGelHintHalf = 20;
 
 }  // namespace haircut

@@ -9,17 +9,11 @@
 
 using namespace eng;
 using namespace girlhairstyle;
+using namespace girlhair;
 
 namespace {
 
-constexpr Vec2 kCharacterAt{377, 258};
 constexpr Vec2 kHairAt{213, 336};  // hair, back hair, extra back hair and frizz, in the girl's space
-constexpr float kMarkerScale = 1.5f;
-
-constexpr std::array<Vec2, 6> kMarkerPoints{
-    {{326, 714}, {280, 600}, {268, 447}, {454, 709}, {475, 574}, {466, 441}}};
-constexpr std::array<Vec2, 6> kPatchPoints{
-    {{149, 482}, {109, 363}, {104, 219}, {281, 478}, {305, 344}, {293, 210}}};
 constexpr std::array<Vec2, 3> kFirstSeries{{{306, 407}, {320, 403}, {325, 401}}};
 constexpr std::array<Vec2, 3> kSecondSeries{{{103, 388}, {86, 392}, {78, 389}}};
 constexpr std::array<Vec2, 3> kPiecePoints{{{175, 101}, {171, 71}, {169, 43}}};
@@ -41,9 +35,8 @@ constexpr int kPullPerSide = 100;
 constexpr int kFinalCombMoves = 100;
 constexpr Vec2 kRightCurlBurst{475, 532}, kLeftCurlBurst{280, 517}, kFinalBurst{380, 616};
 
-constexpr int kOpacityStep = 4;
-constexpr int kWetThreshold = 245;   // spray and dryer work while their layer is below this
-constexpr int kFrizzThreshold = 10;  // the frizz comb works while the overlay is above this
+constexpr int kOpacityPerContact = 4;  // wetting, drying and the frizz comb, per contact
+constexpr int kFrizzThreshold = 10;    // the frizz comb works while the overlay is above this
 constexpr float kBarPerHit = 1.6f;
 
 constexpr int kTagFrames = 7101;  // the spray's frame animation
@@ -62,12 +55,12 @@ std::unique_ptr<GirlHairStyle> GirlHairStyle::create() {
     return MakeLayer<GirlHairStyle>();
 }
 
-GirlHairStyle::GirlHairStyle() : ActivityScene("GirlHairStyle") {}
+GirlHairStyle::GirlHairStyle() : GirlHairScene("GirlHairStyle") {}
 
 // ---- layout ---------------------------------------------------------------------------------------
 
 void GirlHairStyle::Build() {
-    for (int i = 1; i <= kMarkers; ++i) PlaceMarker(i, i <= 6 ? kMarkerPoints[i - 1] : kParked, kMarkerScale);
+    PlaceHairMarkers();
     MakeBackground();
     MakeWallClock();
     MakeChairAndTable();
@@ -83,10 +76,10 @@ void GirlHairStyle::Build() {
     DoEyeblink();
     StartBreathing();
 
-    SetPickUpOrder({31, 1, 2, 3, 32, 4, 33, 5});
-    SetMoveOrder({1, 2, 3, 32, 4, 33, 5});
+    SetPickUpOrder({kStylePick, kSpray, kDryer, kComb, kSection, kCurler, kCurlPull, kFinalComb});
+    SetMoveOrder({kSpray, kDryer, kComb, kSection, kCurler, kCurlPull, kFinalComb});
 
-    After(1, [this] { choice_.Open(31, popup::kStyleGrid); });
+    After(1, [this] { choice_.Open(kStylePick, popup::kStyleGrid); });
 }
 
 void GirlHairStyle::MakeGirl() {
@@ -101,12 +94,7 @@ void GirlHairStyle::MakeGirl() {
     ch_.backHair = Pic(g, "Cmn_GirlHairBck0.png", kHairAt, -2);
     extraBack_ = Pic(g, "Cmn_GirlHairBck0.png", kHairAt, -2);
     extraBack_->setVisible(false);
-    overlay_ = Pic(g, FrizzHair(HairColorNo), kHairAt);
-    overlay_->setOpacity(0);
-    for (int i = 1; i <= 6; ++i) {
-        patches_[i] = Pic(g, "HSpa_Wahwater.png", kPatchPoints[i - 1]);
-        patches_[i]->setOpacity(0);
-    }
+    MakeOverlayAndPatches(g, FrizzHair(HairColorNo), kHairAt);
 }
 
 void GirlHairStyle::MakeStylePopup() {
@@ -120,11 +108,11 @@ void GirlHairStyle::MakeSideTray() {
 }
 
 void GirlHairStyle::MakeTools() {
-    Tool& spray = tools_[1];
-    Tool& dryer = tools_[2];
-    Tool& comb = tools_[3];
-    Tool& curler = tools_[4];
-    Tool& finalComb = tools_[5];
+    Tool& spray = tools_[kSpray];
+    Tool& dryer = tools_[kDryer];
+    Tool& comb = tools_[kComb];
+    Tool& curler = tools_[kCurler];
+    Tool& finalComb = tools_[kFinalComb];
     spray.tray = Pic(this, "Beard_Ptool1.png", kSpraySlot, 1);
     dryer.tray = Pic(this, "HSpa_Ptool5.png", kDryerSlot, 1);
     comb.tray = Pic(this, "HStyle_Ptool3.png", kCombSlot, 1);
@@ -173,35 +161,35 @@ void GirlHairStyle::MakeTools() {
 
 void GirlHairStyle::ShowIndication(int n) {
     switch (n) {
-        case 1:
-        case 2:
+        case kSpray:
+        case kDryer:
             ArmDragTo(kSprayTarget, tools_[n]);
             break;
-        case 3: {
-            const CombSubStep& c = CombStep(combSubStep_);
+        case kComb: {
+            const CombSubStep& c = CombSubStepAt(combSubStep_);
             if (c.movesTarget) PlaceTarget(c.target);
-            DragHint(tools_[3].tray->position(), target_->position());
+            DragHint(tools_[kComb].tray->position(), target_->position());
             break;
         }
-        case 32:
+        case kSection:
             PlaceTarget(combSubStep_ == 4 ? kSecondSeriesTarget : kFirstSeriesTarget);
             for (int i = 1; i <= 3; ++i) {
-                if (sections_[i]->tag() == 1) continue;
+                if (sections_[i]->tag() == kPlacedTag) continue;
                 DragHint(PieceInScene(i), target_->position());
                 break;
             }
             break;
-        case 4:
-            ArmDragTo(kCurlerTarget, tools_[4]);
+        case kCurler:
+            ArmDragTo(kCurlerTarget, tools_[kCurler]);
             break;
-        case 33: {
-            const Vec2 at = tools_[4].hand->position();
+        case kCurlPull: {
+            const Vec2 at = tools_[kCurler].hand->position();
             DragHint(at, {at.x, at.y - 30});
             break;
         }
-        case 5:
+        case kFinalComb:
             PlaceTarget(kCurlerTarget);
-            DragHint(tools_[5].tray->position(), rubMarker(1)->position());
+            DragHint(tools_[kFinalComb].tray->position(), rubMarker(1)->position());
             break;
         default:
             break;
@@ -213,68 +201,68 @@ void GirlHairStyle::ShowIndication(int n) {
 
 bool GirlHairStyle::PickUp(int n, Vec2 p) {
     switch (n) {
-        case 31: {
+        case kStylePick: {
             const int box = choice_.BoxAt(p);  // the first box hit wins
             if (box == 0) return false;
             PickStyle(box);
             return true;
         }
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 5:
+        case kSpray:
+        case kDryer:
+        case kComb:
+        case kCurler:
+        case kFinalComb:
             return TakeTrayTool(n, p);
-        case 32:
+        case kSection:
             return TakeSection(p);
-        case 33:
+        case kCurlPull:
             return TakePull(p);
         default:
             return false;
     }
 }
 
-// Step 31: the pick only remembers the style; the hair shows it after the final comb.
+// The pick only remembers the style; the hair shows it after the final comb.
 void GirlHairStyle::PickStyle(int box) {
     HairStyleNo = box;
-    choice_.Pick(31, box, popup::kStyleGrid, [this] { PanelInThenArm(1); });
+    choice_.Pick(kStylePick, box, popup::kStyleGrid, [this] { PanelInThenArm(kSpray); });
 }
 
 bool GirlHairStyle::TakeTrayTool(int k, Vec2 p) {
     Tool& t = tools_[k];
     if (!TakeFromTray(k, t, p)) return false;
-    if (k == 1)
+    if (k == kSpray)
         t.hand->runAction(
             Tagged(Animate({"Beard_Utool1_1.png", kSprayPicture}, 0.2, kRepeatEndless), kTagFrames));
-    if (k == 3) {
-        const CombPose& pose = CombStep(combSubStep_).pose;
+    if (k == kComb) {
+        const CombPose& pose = CombSubStepAt(combSubStep_).pose;
         if (pose.setMirror) t.hand->setFlippedX(pose.mirrored);
         if (pose.setRotation) t.hand->setRotation(pose.rotation);
     }
-    if (k == 4) {
+    if (k == kCurler) {
         cover_->stopAllActions();
         cover_->setPosition(p);
     }
     return true;
 }
 
-// Step 32: only the tray piece of the running count can be taken.
+// Only the tray piece of the running count can be taken.
 bool GirlHairStyle::TakeSection(Vec2 p) {
     if (workDone_ < 0 || workDone_ > 2) return false;
     const int i = workDone_ + 1;
     if (!Hit(pieces_[i], p)) return false;
     section_.tray = pieces_[i];
     section_.home = PieceInScene(i);
-    TakeTool(32, section_, p);
+    TakeTool(kSection, section_, p);
     if (combSubStep_ == 4) section_.hand->setFlippedX(false);  // the second series, and it stays so
     return true;
 }
 
 bool GirlHairStyle::TakePull(Vec2 p) {
-    if (!Hit(tools_[4].hand, p)) return false;
+    if (!Hit(tools_[kCurler].hand, p)) return false;
     Play("TapButton.mp3");
     ClearHint();
-    SetState(33, kStepInHand);
+    SetState(kCurlPull, kStepInHand);
     SetCurlerY(p.y);
     return true;
 }
@@ -283,25 +271,25 @@ bool GirlHairStyle::TakePull(Vec2 p) {
 
 void GirlHairStyle::Move(int n, Vec2 p) {
     switch (n) {
-        case 1:
+        case kSpray:
             MoveSpray(p);
             break;
-        case 2:
+        case kDryer:
             MoveDryer(p);
             break;
-        case 3:
+        case kComb:
             MoveComb(p);
             break;
-        case 32:
+        case kSection:
             MoveSection(p);
             break;
-        case 4:
+        case kCurler:
             MoveCurler(p);
             break;
-        case 33:
+        case kCurlPull:
             MovePull(p);
             break;
-        case 5:
+        case kFinalComb:
             MoveFinalComb(p);
             break;
         default:
@@ -309,43 +297,32 @@ void GirlHairStyle::Move(int n, Vec2 p) {
     }
 }
 
-// Step 1: every marker the nozzle meets wets all six patches a little; a completed step tests no
+// Every marker the spray's nozzle meets wets all six patches a little; a completed step tests no
 // further marker in that move.
 void GirlHairStyle::MoveSpray(Vec2 p) {
-    Tool& spray = tools_[1];
+    Tool& spray = tools_[kSpray];
     FollowFinger(spray, p);
-    const bool wet = RubMarkersUntil(6, patches_[1], kWetThreshold, [this] {
-        for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], kOpacityStep);
-        AddProgress(kBarPerHit);
-    });
-    if (!wet) return;
-    for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(255);
-    FinishTool(1, spray);
+    if (!WetHair(kOpacityPerContact, kBarPerHit)) return;
+    FinishTool(kSpray, spray);
     Burst(target_->position());
     StopSprayFrames();
     PanelOut();
-    GoHome(spray, [this] { PanelInThenArm(2); });
+    GoHome(spray, [this] { PanelInThenArm(kDryer); });
 }
 
-// Step 2: every marker the dryer meets brings the frizz up and dries the patches.
+// Every marker the dryer meets brings the frizz up and dries the patches.
 void GirlHairStyle::MoveDryer(Vec2 p) {
-    Tool& dryer = tools_[2];
+    Tool& dryer = tools_[kDryer];
     FollowFinger(dryer, p);
-    const bool dry = RubMarkersUntil(6, overlay_, kWetThreshold, [this] {
-        AddOpacity(overlay_, kOpacityStep);
-        AddProgress(kBarPerHit);
-        for (int k = 1; k <= 6; ++k) AddOpacity(patches_[k], -kOpacityStep);
-    });
-    if (!dry) return;
-    for (int k = 1; k <= 6; ++k) patches_[k]->setOpacity(0);
-    FinishTool(2, dryer);
+    if (!DryHair(kOpacityPerContact, kBarPerHit)) return;
+    FinishTool(kDryer, dryer);
     Burst(target_->position());
     PanelOut();
-    GoHome(dryer, [this] { After(0.5, [this] { ShowIndication(3); }); });
+    GoHome(dryer, [this] { After(0.5, [this] { ShowIndication(kComb); }); });
 }
 
 void GirlHairStyle::MoveComb(Vec2 p) {
-    FollowFinger(tools_[3], p);
+    FollowFinger(tools_[kComb], p);
     if (combSubStep_ == 1) {
         RubFrizz();
         return;
@@ -355,31 +332,31 @@ void GirlHairStyle::MoveComb(Vec2 p) {
 
 // Comb sub-step 1: where the comb itself meets the hair, the frizz fades 4 a move.
 void GirlHairStyle::RubFrizz() {
-    Tool& comb = tools_[3];
+    Tool& comb = tools_[kComb];
     if (!MeetsAnyMarker(comb.hand, 6)) return;
     StartRubSound("CombHair.mp3");
     if (overlay_->opacity() > kFrizzThreshold) {
-        AddOpacity(overlay_, -kOpacityStep);
+        AddOpacity(overlay_, -kOpacityPerContact);
         return;
     }
     overlay_->setOpacity(0);
-    FinishTool(3, comb);
+    FinishTool(kComb, comb);
     Burst(target_->position());
     GoHome(comb, [this] {
         combSubStep_ = 2;
-        After(0.5, [this] { ShowIndication(3); });
+        After(0.5, [this] { ShowIndication(kComb); });
     });
 }
 
 // Comb sub-steps 2 to 5: the comb dropped on the target sweeps the hair into its next stage alone.
 void GirlHairStyle::DropComb() {
-    SetState(3, kStepDone);
+    SetState(kComb, kStepDone);
     Sweep();
 }
 
 void GirlHairStyle::Sweep() {
-    const CombSubStep& c = CombStep(combSubStep_);
-    Sprite* comb = tools_[3].hand;
+    const CombSubStep& c = CombSubStepAt(combSubStep_);
+    Sprite* comb = tools_[kComb].hand;
     auto look = [this, comb, c] {
         Play("CombHair.mp3");
         comb->setTexture(kCombSweeping);
@@ -410,7 +387,7 @@ void GirlHairStyle::Sweep() {
     }));
     legs.push_back(Call([comb] { comb->setTexture(kCombPicture); }));
     legs.push_back(Delay(0.2));
-    legs.push_back(Call([this] { GoHome(tools_[3], [this] { AfterSweep(); }); }));
+    legs.push_back(Call([this] { GoHome(tools_[kComb], [this] { AfterSweep(); }); }));
     comb->runAction(Sequence(std::move(legs)));
 }
 
@@ -419,11 +396,11 @@ void GirlHairStyle::AfterSweep() {
     switch (combSubStep_) {
         case 2:
             sideTray_->runAction(MoveBy(0.5, {kSideTrayTravel, 0}));
-            After(0.51, [this] { ShowIndication(32); });
+            After(0.51, [this] { ShowIndication(kSection); });
             break;
         case 3:
             combSubStep_ = 4;
-            After(0.2, [this] { ShowIndication(3); });
+            After(0.2, [this] { ShowIndication(kComb); });
             break;
         case 4:
             for (int i = 1; i <= 3; ++i) {
@@ -432,30 +409,30 @@ void GirlHairStyle::AfterSweep() {
             }
             sideTray_->setPosition(kSideTrayRight);
             sideTray_->runAction(mixing::SlideIn(kSideTrayTravel, true, 0.5));
-            After(1.1, [this] { ShowIndication(32); });
+            After(1.1, [this] { ShowIndication(kSection); });
             break;
         case 5:
-            SinkPage({tools_[1].tray, tools_[2].tray, tools_[3].tray}, 1);
-            tools_[4].tray->runAction(Sequence({Delay(2), EaseBackOut(MoveBy(0.5, {0, kBelow}))}));
+            SinkPage({tools_[kSpray].tray, tools_[kDryer].tray, tools_[kComb].tray}, 1);
+            tools_[kCurler].tray->runAction(Sequence({Delay(2), EaseBackOut(MoveBy(0.5, {0, kBelow}))}));
             After(2, [this] { PanelIn(); });
-            After(2.6, [this] { ShowIndication(4); });
+            After(2.6, [this] { ShowIndication(kCurler); });
             break;
         default:
             break;
     }
 }
 
-// Step 32: the section and the probe at the finger; on the target the section flies to its place.
+// The section and the probe at the finger; on the target the section flies to its place.
 void GirlHairStyle::MoveSection(Vec2 p) {
     FollowFinger(section_, p);
     if (!Meets(probe_, target_)) return;
-    SetState(32, kStepDone);
+    SetState(kSection, kStepDone);
     const int k = ++workDone_;
     Sprite* hand = section_.hand;
     hand->runAction(Sequence({MoveTo(0.5, ScenePoint(sections_[k])), Call([this, hand, k] {
                                   Park(hand);
                                   sections_[k]->setVisible(true);
-                                  sections_[k]->setTag(1);
+                                  sections_[k]->setTag(kPlacedTag);
                                   SectionPlaced(k);
                               })}));
 }
@@ -463,7 +440,7 @@ void GirlHairStyle::MoveSection(Vec2 p) {
 // Counted from the section's arrival, so the next piece is armed only once this one has landed.
 void GirlHairStyle::SectionPlaced(int k) {
     if (k < 3) {
-        After(0.1, [this] { ShowIndication(32); });
+        After(0.1, [this] { ShowIndication(kSection); });
         return;
     }
     workDone_ = 0;
@@ -475,31 +452,31 @@ void GirlHairStyle::SectionPlaced(int k) {
     else
         sideTray_->runAction(mixing::SlideOut(kSideTrayTravel, true));
     combSubStep_ = firstSeries ? 3 : 5;
-    After(1.1, [this] { ShowIndication(3); });
+    After(1.1, [this] { ShowIndication(kComb); });
 }
 
-// Step 4: the curler and its cover follow the finger until the curler's probe meets the head.
+// The curler and its cover follow the finger until the curler's probe meets the head.
 void GirlHairStyle::MoveCurler(Vec2 p) {
-    Tool& curler = tools_[4];
+    Tool& curler = tools_[kCurler];
     FollowFinger(curler, p);
     cover_->setPosition(p);
     if (!Meets(probe_, target_)) return;
-    SetState(4, kStepDone);
+    SetState(kCurler, kStepDone);
     cover_->runAction(MoveTo(0.5, kCurlerRight));
     curler.hand->runAction(Sequence({MoveTo(0.5, kCurlerRight), Call([this] {
                                          curlCopy_->setVisible(true);
                                          Burst(target_->position());
-                                         After(0.1, [this] { ShowIndication(33); });
+                                         After(0.1, [this] { ShowIndication(kCurlPull); });
                                      })}));
 }
 
 void GirlHairStyle::SetCurlerY(float y) {
     const float clamped = std::clamp(y, kPullLow, kPullHigh);
-    for (Node* n : {static_cast<Node*>(tools_[4].hand), static_cast<Node*>(cover_)})
+    for (Node* n : {static_cast<Node*>(tools_[kCurler].hand), static_cast<Node*>(cover_)})
         n->setPosition({n->position().x, clamped});
 }
 
-// Step 33: every move counts, whichever way it goes; 100 moves a side, the bar full from the 100th.
+// In the curl pull every move counts, whichever way it goes; 100 moves a side, the bar full from the 100th.
 void GirlHairStyle::MovePull(Vec2 p) {
     SetCurlerY(p.y);
     ++workDone_;
@@ -508,9 +485,9 @@ void GirlHairStyle::MovePull(Vec2 p) {
 }
 
 void GirlHairStyle::PullSideDone() {
-    Tool& curler = tools_[4];
+    Tool& curler = tools_[kCurler];
     curlCopy_->setVisible(false);
-    SetState(33, kStepDone);
+    SetState(kCurlPull, kStepDone);
     if (workDone_ == kPullPerSide) {
         Burst(kRightCurlBurst);
         curler.hand->setFlippedX(true);
@@ -518,7 +495,7 @@ void GirlHairStyle::PullSideDone() {
         cover_->runAction(MoveTo(0.5, kCurlerLeft));
         curler.hand->runAction(Sequence({MoveTo(0.5, kCurlerLeft), Call([this] {
                                              curlCopy_->setVisible(true);
-                                             After(0.1, [this] { ShowIndication(33); });
+                                             After(0.1, [this] { ShowIndication(kCurlPull); });
                                          })}));
         return;
     }
@@ -527,32 +504,32 @@ void GirlHairStyle::PullSideDone() {
     ch_.hair->setTexture(CurlyHair(HairColorNo));
     PanelOut();
     CurlerHome([this] {
-        Sprite* tray = tools_[4].tray;
-        tray->runAction(Sequence(
-            {Delay(1), Call([this] { Play("exit_sfx.mp3"); }), EaseBackIn(MoveBy(0.5, {0, -kBelow})),
-             Call([this] {
-                 tools_[5].tray->runAction(Sequence({Delay(0.5), EaseBackOut(MoveBy(0.5, {0, kBelow}))}));
-                 PanelInThenArm(5);
-             })}));
+        Sprite* tray = tools_[kCurler].tray;
+        tray->runAction(Sequence({Delay(1), Call([this] { Play("exit_sfx.mp3"); }),
+                                  EaseBackIn(MoveBy(0.5, {0, -kBelow})), Call([this] {
+                                      tools_[kFinalComb].tray->runAction(
+                                          Sequence({Delay(0.5), EaseBackOut(MoveBy(0.5, {0, kBelow}))}));
+                                      PanelInThenArm(kFinalComb);
+                                  })}));
     });
 }
 
 // The curler and its cover fly to the curler's slot together.
 void GirlHairStyle::CurlerHome(std::function<void()> then) {
-    cover_->runAction(Sequence({MoveTo(0.5, tools_[4].home), Call([this] { Park(cover_); })}));
-    GoHome(tools_[4], std::move(then));
+    cover_->runAction(Sequence({MoveTo(0.5, tools_[kCurler].home), Call([this] { Park(cover_); })}));
+    GoHome(tools_[kCurler], std::move(then));
 }
 
-// Step 5: each move where the comb meets the hair counts; at 100 the picked style shows.
+// Each move where the final comb meets the hair counts; at 100 the picked style shows.
 void GirlHairStyle::MoveFinalComb(Vec2 p) {
-    Tool& comb = tools_[5];
+    Tool& comb = tools_[kFinalComb];
     FollowFinger(comb, p);
     if (!MeetsAnyMarker(comb.hand, 6)) return;
     StartRubSound("CombHair.mp3");
     ++workDone_;
     SetProgress(float(workDone_));
     if (workDone_ < kFinalCombMoves) return;
-    FinishTool(5, comb);
+    FinishTool(kFinalComb, comb);
     ch_.hair->setTexture(FinalHair(HairStyleNo, HairColorNo));
     Burst(kFinalBurst);
     const std::string back = FinalBackHair(HairStyleNo);
@@ -560,7 +537,7 @@ void GirlHairStyle::MoveFinalComb(Vec2 p) {
     ch_.backHair->setVisible(!back.empty());
     PanelOut();
     GoHome(comb, [this] {
-        tools_[5].tray->runAction(Sequence(
+        tools_[kFinalComb].tray->runAction(Sequence(
             {Delay(1), Call([this] { Play("exit_sfx.mp3"); }), EaseBackOut(MoveBy(0.5, {0, -kBelow}))}));
         After(2, [this] { Celebrate(); });
     });
@@ -570,28 +547,28 @@ void GirlHairStyle::MoveFinalComb(Vec2 p) {
 
 void GirlHairStyle::Release(int n) {
     switch (n) {
-        case 1:
+        case kSpray:
             StopSprayFrames();
-            ReleaseTool(1, tools_[1], true);
+            ReleaseTool(kSpray, tools_[kSpray], true);
             break;
-        case 2:
-            ReleaseTool(2, tools_[2], true);
+        case kDryer:
+            ReleaseTool(kDryer, tools_[kDryer], true);
             break;
-        case 3:
-        case 5:
+        case kComb:
+        case kFinalComb:
             ReleaseTool(n, tools_[n], false);  // the comb's sound stops and its flag is cleared
             break;
-        case 4:
-            cover_->runAction(Sequence({MoveTo(0.5, tools_[4].home), Call([this] { Park(cover_); })}));
-            ReleaseTool(4, tools_[4], false);
+        case kCurler:
+            cover_->runAction(Sequence({MoveTo(0.5, tools_[kCurler].home), Call([this] { Park(cover_); })}));
+            ReleaseTool(kCurler, tools_[kCurler], false);
             break;
-        case 32:
-            ReleaseTool(32, section_, false);  // back to the piece of the running count
+        case kSection:
+            ReleaseTool(kSection, section_, false);  // back to the piece of the running count
             break;
-        case 33:
+        case kCurlPull:
             // The curler stays where the finger left it.
-            SetState(33, kStepReleased);
-            After(0, [this] { ShowIndication(33); });
+            SetState(kCurlPull, kStepReleased);
+            After(0, [this] { ShowIndication(kCurlPull); });
             break;
         default:
             break;
@@ -599,7 +576,7 @@ void GirlHairStyle::Release(int n) {
 }
 
 void GirlHairStyle::StopSprayFrames() {
-    Sprite* hand = tools_[1].hand;
+    Sprite* hand = tools_[kSpray].hand;
     hand->stopActionByTag(kTagFrames);
     hand->setTexture(kSprayPicture);
 }

@@ -6,10 +6,24 @@
 #include <array>
 #include <memory>
 
-#include "frame/ActivityScene.h"
+#include "hair/GirlHairScene.h"
 
-class GirlHairStyle : public ActivityScene {
+class GirlHairStyle : public GirlHairScene {
   public:
+    // The steps. Tools 1 to 5 are numbered as the steps that take them from the tray.
+    enum Step {
+        kSpray = 1,
+        kDryer,
+        kComb,  // comb sub-steps 1 to 5
+        kCurler,
+        kFinalComb,
+        kStylePick = 31,  // the pick in the style pop-up
+        kSection = 32,    // a hair section from the side tray onto the head
+        kCurlPull = 33,   // the curler pulled up and down
+    };
+    // A head section's tag once it is placed, until the second series makes way for the first.
+    static constexpr int kPlacedTag = 1;
+
     static eng::ScenePtr createScene();
     static std::unique_ptr<GirlHairStyle> create();
     GirlHairStyle();
@@ -17,11 +31,9 @@ class GirlHairStyle : public ActivityScene {
     void ShowIndication(int n) override;
 
     // Read-only views for tests.
-    eng::Sprite* wetPatch(int i) const { return patches_[i]; }      // 1..6
     eng::Sprite* headSection(int i) const { return sections_[i]; }  // 1..3
     eng::Sprite* trayPiece(int i) const { return pieces_[i]; }      // 1..3
     const Tool& tool(int k) const { return tools_[k]; }             // 1..5
-    eng::Sprite* hairOverlay() const { return overlay_; }
     eng::Sprite* extraBackHair() const { return extraBack_; }
     eng::Sprite* sideTray() const { return sideTray_; }
     eng::Sprite* handSection() const { return section_.hand; }
@@ -66,13 +78,11 @@ class GirlHairStyle : public ActivityScene {
     eng::Vec2 PieceInScene(int i) const;
     void SetCurlerY(float y);
 
-    std::array<eng::Sprite*, 7> patches_{};   // 1..6
     std::array<eng::Sprite*, 4> sections_{};  // 1..3, on the head
     std::array<eng::Sprite*, 4> pieces_{};    // 1..3, on the side tray
     std::array<eng::Sprite*, 11> icons_{};    // 1..10
-    std::array<Tool, 6> tools_;               // 1 spray, 2 dryer, 3 comb, 4 curler, 5 final comb
+    std::array<Tool, kFinalComb + 1> tools_;  // by step, 1..5
     Tool section_;                            // the hand section and the tray piece it came from
-    eng::Sprite* overlay_ = nullptr;
     eng::Sprite* extraBack_ = nullptr;
     eng::Sprite* curlCopy_ = nullptr;
     eng::Sprite* sideTray_ = nullptr;

@@ -41,40 +41,69 @@ std::string FinalBackHair(int style) {
 namespace {
 
 constexpr CombPose kPoseUnchanged{};
-constexpr CombPose kPoseUnmirroredAt25{true, false, true, -25};
-constexpr CombPose kPoseMirrored{true, true, false, 0};
-constexpr CombPose kPoseAt35{false, false, true, -35};
+constexpr CombPose kPoseUnmirroredAt25{
+    .setMirror = true, .mirrored = false, .setRotation = true, .rotation = -25};
+constexpr CombPose kPoseMirrored{.setMirror = true, .mirrored = true, .setRotation = false, .rotation = 0};
+constexpr CombPose kPoseAt35{.setMirror = false, .mirrored = false, .setRotation = true, .rotation = -35};
 
 constexpr const char* kPlainBack = "Cmn_GirlHairBck0.png";
 
 }  // namespace
 
-// target, pose at the take, look at the drop, jump, look, first leg, second leg and its time
 const std::array<CombSubStep, 5> kCombSubSteps{{
-    {true, {388, 746}, kPoseUnchanged, false, {}, {0, "", ""}, {}, {}, 0},
-    {true,
-     {476, 597},
-     kPoseUnmirroredAt25,
-     true,
-     {526, 532},
-     {1, "GHStyle_Step1Bck.png", "GHStyle_Step1BckE.png"},
-     {601, 523},
-     {671, 609},
-     0.5},
-    {true, {538, 643}, kPoseMirrored, false, {}, {2, kPlainBack, ""}, {593, 555}, {500, 239}, 1.5},
-    {true,
-     {282, 612},
-     kPoseUnchanged,
-     true,
-     {341, 560},
-     {3, "GHStyle_Step3Bck.png", "GHStyle_Step3BckE.png"},
-     {251, 521},
-     {145, 549},
-     0.5},
-    {false, {}, kPoseAt35, false, {}, {4, kPlainBack, ""}, {344, 562}, {370, 248}, 1.5},
+    // sub-step 1: the frizz
+    {.movesTarget = true,
+     .target = {388, 746},
+     .pose = kPoseUnchanged,
+     .lookAtDrop = false,
+     .jumpTo = {},
+     .look = {.hairStage = 0, .backHair = "", .extraBackHair = ""},
+     .leg1 = {},
+     .leg2 = {},
+     .leg2Seconds = 0},
+    // sub-step 2
+    {.movesTarget = true,
+     .target = {476, 597},
+     .pose = kPoseUnmirroredAt25,
+     .lookAtDrop = true,
+     .jumpTo = {526, 532},
+     .look = {.hairStage = 1, .backHair = "GHStyle_Step1Bck.png", .extraBackHair = "GHStyle_Step1BckE.png"},
+     .leg1 = {601, 523},
+     .leg2 = {671, 609},
+     .leg2Seconds = 0.5},
+    // sub-step 3: the first series makes way for the second
+    {.movesTarget = true,
+     .target = {538, 643},
+     .pose = kPoseMirrored,
+     .lookAtDrop = false,
+     .jumpTo = {},
+     .look = {.hairStage = 2, .backHair = kPlainBack, .extraBackHair = ""},
+     .leg1 = {593, 555},
+     .leg2 = {500, 239},
+     .leg2Seconds = 1.5},
+    // sub-step 4
+    {.movesTarget = true,
+     .target = {282, 612},
+     .pose = kPoseUnchanged,
+     .lookAtDrop = true,
+     .jumpTo = {341, 560},
+     .look = {.hairStage = 3, .backHair = "GHStyle_Step3Bck.png", .extraBackHair = "GHStyle_Step3BckE.png"},
+     .leg1 = {251, 521},
+     .leg2 = {145, 549},
+     .leg2Seconds = 0.5},
+    // sub-step 5
+    {.movesTarget = false,
+     .target = {},
+     .pose = kPoseAt35,
+     .lookAtDrop = false,
+     .jumpTo = {},
+     .look = {.hairStage = 4, .backHair = kPlainBack, .extraBackHair = ""},
+     .leg1 = {344, 562},
+     .leg2 = {370, 248},
+     .leg2Seconds = 1.5},
 }};
 
-const CombSubStep& CombStep(int subStep) {
+const CombSubStep& CombSubStepAt(int subStep) {
     return kCombSubSteps[std::clamp(subStep, 1, 5) - 1];
 }
 

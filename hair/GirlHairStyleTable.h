@@ -59,6 +59,6 @@ struct CombSubStep {
 
 // Sub-steps 1 to 5 at [sub-step - 1].
 extern const std::array<CombSubStep, 5> kCombSubSteps;
-const CombSubStep& CombStep(int subStep);
+const CombSubStep& CombSubStepAt(int subStep);
 
 }  // namespace girlhairstyle

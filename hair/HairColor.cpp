@@ -219,7 +219,7 @@ void HairColor::ShowIndication(int n) {
         case kDyeStep:
             PlaceTarget(kDyeTarget);
             for (int k = 1; k <= layerCount_; ++k) {
-                if (colourLayers_[k]->tag() == 1) continue;
+                if (colourLayers_[k]->tag() == kFullTag) continue;
                 DragHint(colourBowl_->position(), rubMarker(k)->position());  // the first layer not full
                 break;
             }
@@ -266,7 +266,7 @@ void HairColor::Release(int n) {
     }
 }
 
-// ---- step 1, the table bowl ---------------------------------------------------------------------------
+// ---- the table bowl --------------------------------------------------------------------------------
 
 void HairColor::TapTableBowl() {
     const PopupStyle style = popup::kColourMixing;
@@ -275,7 +275,7 @@ void HairColor::TapTableBowl() {
     After(style.openWait + 0.5 + style.armDelay, [this] { TapHint(kParked); });
 }
 
-// ---- step 31, the colour --------------------------------------------------------------------------------
+// ---- the colour -------------------------------------------------------------------------------------
 
 bool HairColor::PickColour(Vec2 p) {
     const int box = choice_.BoxAt(p);

@@ -3,9 +3,6 @@
 // two powders, two tubes, a bottle and the mixer), then rub the dye over the hair with the brush. When
 // the colour has set under the timer clock the scene hands over to a colour-wash visit of the same
 // character's hair spa. BoyHairColor and GirlHairColor give their table.
-//
-// Steps: 1 tap the table bowl; 31 pick the colour; 2 the empty bowl into the pop-up; 3 first powder;
-// 4 second powder; 5 first tube; 6 second tube; 7 bottle; 8 mixer; 9 the dye brush on the hair.
 #pragma once
 
 #include <array>
@@ -34,16 +31,21 @@ struct HairColorLook {
 
 class HairColor : public ActivityScene {
   public:
-    static constexpr int kTableBowlStep = 1;
-    static constexpr int kColourStep = 31;
-    static constexpr int kBowlStep = 2;
-    static constexpr int kFirstPowder = 3;
-    static constexpr int kSecondPowder = 4;
-    static constexpr int kFirstTube = 5;
-    static constexpr int kSecondTube = 6;
-    static constexpr int kBottle = 7;
-    static constexpr int kMixer = 8;
-    static constexpr int kDyeStep = 9;
+    // The steps, in the order they come. Tools 2 to 9 are numbered as the steps that take them.
+    enum Step {
+        kTableBowlStep = 1,  // a tap on the empty bowl on the table
+        kColourStep = 31,    // the pick in the colour pop-up
+        kBowlStep = 2,       // the empty bowl into the pop-up
+        kFirstPowder = 3,
+        kSecondPowder = 4,
+        kFirstTube = 5,
+        kSecondTube = 6,
+        kBottle = 7,
+        kMixer = 8,
+        kDyeStep = 9,  // the dye brush on the hair
+    };
+    // A colour layer's tag once the dye has filled it.
+    static constexpr int kFullTag = 1;
 
     HairColor(const char* className, const HairColorLook& look);
     void ShowIndication(int n) override;

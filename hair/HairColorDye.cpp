@@ -10,7 +10,6 @@ using namespace eng;
 
 namespace {
 
-constexpr int kFullTag = 1;        // a colour layer that is full
 constexpr int kRaise = 4;          // opacity per rubbing move over a marker
 constexpr int kLastRaise = 244;    // above this the next hit fills the layer
 constexpr double kBarShare = 1.6;  // percent per raise, shared among the layers

@@ -55,7 +55,7 @@ void HairColor::ReleaseMixingTool(int n) {
     ReleaseTool(n, tools_[n], false);
 }
 
-// ---- step 2, the bowl ------------------------------------------------------------------------------------
+// ---- the bowl -----------------------------------------------------------------------------------------
 
 void HairColor::DropBowl() {
     SetState(kBowlStep, kStepDone);
@@ -71,7 +71,7 @@ void HairColor::BowlLanded() {
     After(1.3, [this] { ShowIndication(kFirstPowder); });
 }
 
-// ---- steps 3 to 8, the fixed animations ------------------------------------------------------------------
+// ---- the mixing tools' fixed animations ------------------------------------------------------------------
 
 void HairColor::RunFixedAnimation(int n) {
     SetState(n, kStepDone);
@@ -190,10 +190,10 @@ void HairColor::StartMixedColour() {
                                })}));
 }
 
-// ---- between tools
-// ------------------------------------------------------------------------------------------
+// ---- between tools ----------------------------------------------------------------------------------
 
-// After the hand tool of steps 3 to 7 is parked: the tray takes the tool out and brings the next one.
+// After the hand tool of a mixing step before the mixer is parked: the tray takes the tool out and brings the
+// next one.
 void HairColor::TrayChange(int n) {
     Sprite* tool = tools_[n].tray;
     Sprite* next = tools_[n + 1].tray;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "hair/HairColor.h"
+
 namespace haircolor {
 
 namespace {
@@ -9,12 +11,60 @@ namespace {
 constexpr eng::Vec2 kAtFinger{0, 0};
 
 constexpr std::array<MixingTool, 6> kTools{{
-    {3, "HColor_Ptoo3.png", {1000, -12}, "HColor_Utool3.png", 1, 0, {366, 427}, false, kAtFinger},
-    {4, "HColor_Ptool4.png", {1000, -12}, "HColor_Utool4.png", 1, 0, {366, 427}, false, kAtFinger},
-    {5, "HColor_Ptool5.png", {1000, -14}, "HColor_Utool5.png", 1, -115, {367, 418}, true, kAtFinger},
-    {6, "HColor_Ptool6.png", {1000, -14}, "HColor_Utool6.png", 1, -115, {374, 349}, true, kAtFinger},
-    {7, "HColor_Ptool7_1.png", {1000, 66}, "HColor_Utool7_1.png", 0.8f, 0, {365, 408}, false, kAtFinger},
-    {8, "Facial_PMixer.png", {1013, -11}, "Facial_UMixer.png", 1, 0, {368, 382}, false, {0, -80}},
+    {.step = HairColor::kFirstPowder,
+     .trayPicture = "HColor_Ptoo3.png",
+     .rest = {1000, -12},
+     .handPicture = "HColor_Utool3.png",
+     .handScale = 1,
+     .handTurn = 0,
+     .target = {366, 427},
+     .ownBox = false,
+     .probeOffset = kAtFinger},
+    {.step = HairColor::kSecondPowder,
+     .trayPicture = "HColor_Ptool4.png",
+     .rest = {1000, -12},
+     .handPicture = "HColor_Utool4.png",
+     .handScale = 1,
+     .handTurn = 0,
+     .target = {366, 427},
+     .ownBox = false,
+     .probeOffset = kAtFinger},
+    {.step = HairColor::kFirstTube,
+     .trayPicture = "HColor_Ptool5.png",
+     .rest = {1000, -14},
+     .handPicture = "HColor_Utool5.png",
+     .handScale = 1,
+     .handTurn = -115,
+     .target = {367, 418},
+     .ownBox = true,
+     .probeOffset = kAtFinger},
+    {.step = HairColor::kSecondTube,
+     .trayPicture = "HColor_Ptool6.png",
+     .rest = {1000, -14},
+     .handPicture = "HColor_Utool6.png",
+     .handScale = 1,
+     .handTurn = -115,
+     .target = {374, 349},
+     .ownBox = true,
+     .probeOffset = kAtFinger},
+    {.step = HairColor::kBottle,
+     .trayPicture = "HColor_Ptool7_1.png",
+     .rest = {1000, 66},
+     .handPicture = "HColor_Utool7_1.png",
+     .handScale = 0.8f,
+     .handTurn = 0,
+     .target = {365, 408},
+     .ownBox = false,
+     .probeOffset = kAtFinger},
+    {.step = HairColor::kMixer,
+     .trayPicture = "Facial_PMixer.png",
+     .rest = {1013, -11},
+     .handPicture = "Facial_UMixer.png",
+     .handScale = 1,
+     .handTurn = 0,
+     .target = {368, 382},
+     .ownBox = false,
+     .probeOffset = {0, -80}},
 }};
 
 }  // namespace

@@ -20,7 +20,7 @@ struct MixingTool {
     eng::Vec2 probeOffset;  // the probe at the finger plus this
 };
 
-// Steps 3 to 8: first powder, second powder, first tube, second tube, bottle, mixer.
+// The mixing steps in their order: first powder, second powder, first tube, second tube, bottle, mixer.
 std::span<const MixingTool> MixingTools();
 const MixingTool* FindMixingTool(int step);
 

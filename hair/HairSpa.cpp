@@ -54,19 +54,21 @@ void HairSpa::Build() {
     MakeProgressPanel();
 
     if (girl()) {
-        SetPickUpOrder({1, 31, 2, 3, 33, 4, 5, 34, 6, 35, 7, 39, 8});
-        SetMoveOrder({1, 2, 3, 4, 5, 6, 7, 8});
+        SetPickUpOrder({kShampoo, kShampooTap, kShower, kConditioner, kConditionerTap, kTowel, kDryer,
+                        kHotCap, kComb, kSerumTap, kRoller, kCurlsTap, kGirlSerum});
+        SetMoveOrder({kShampoo, kShower, kConditioner, kTowel, kDryer, kComb, kRoller, kGirlSerum});
     } else {
-        SetPickUpOrder({1, 31, 2, 3, 33, 4, 5, 34, 6, 35, 7, 37});
-        SetMoveOrder({1, 2, 3, 4, 5, 6});
+        SetPickUpOrder({kShampoo, kShampooTap, kShower, kConditioner, kConditionerTap, kTowel, kDryer,
+                        kHotCap, kBoySerum, kSerumTap, kGelJar, kGelSpot});
+        SetMoveOrder({kShampoo, kShower, kConditioner, kTowel, kDryer, kBoySerum});
     }
-    SetFingerSteps({32, 36, 38});
+    SetFingerSteps({kLather, kSerumRub, kGelRub});
 
     After(0.5, [this] { busy_ = false; });
     if (inChair_)
         StartChair();
     else
-        After(1, [this] { ShowIndication(1); });
+        After(1, [this] { ShowIndication(kShampoo); });
     if (colourWash_) ColourWashChanges();  // last, so the chair start cannot undo them
 }
 
@@ -230,29 +232,36 @@ void HairSpa::MakeHandTools() {
     dryer_.home = dryer_.tray->position() + Vec2{0, kBelow};
     serum_.home = look_.serumTraySlot;
 
-    shampooSteps_ = {1,
-                     31,
-                     &shampoo_,
-                     {look_.shampooPours.begin(), look_.shampooPours.end()},
-                     -65,
-                     "HSpa_Utool1_1.png",
-                     "HSpa_HSmpDrop.png",
-                     {-132, 16},
-                     shampooBlobs_,
-                     false};
-    conditionerSteps_ = {3,
-                         33,
-                         &conditioner_,
-                         {look_.conditionerPours.begin(), look_.conditionerPours.end()},
-                         65,
-                         "HSpa_Utool3_1.png",
-                         "HSpa_CondDrop.png",
-                         {125, 12},
-                         conditionerBlobs_,
-                         false};
-    serumSteps_ = {serumStep(), 35,  &serum_, {look_.serumPours.begin(), look_.serumPours.end()},
-                   -65,         "",  "",      {},
-                   serumBlobs_, true};
+    shampooSteps_ = {.drag = kShampoo,
+                     .tap = kShampooTap,
+                     .tool = &shampoo_,
+                     .spots = {look_.shampooPours.begin(), look_.shampooPours.end()},
+                     .tilt = -65,
+                     .poured = "HSpa_Utool1_1.png",
+                     .drop = "HSpa_HSmpDrop.png",
+                     .dropOffset = {-132, 16},
+                     .blobs = shampooBlobs_,
+                     .tapSound = false};
+    conditionerSteps_ = {.drag = kConditioner,
+                         .tap = kConditionerTap,
+                         .tool = &conditioner_,
+                         .spots = {look_.conditionerPours.begin(), look_.conditionerPours.end()},
+                         .tilt = 65,
+                         .poured = "HSpa_Utool3_1.png",
+                         .drop = "HSpa_CondDrop.png",
+                         .dropOffset = {125, 12},
+                         .blobs = conditionerBlobs_,
+                         .tapSound = false};
+    serumSteps_ = {.drag = serumStep(),
+                   .tap = kSerumTap,
+                   .tool = &serum_,
+                   .spots = {look_.serumPours.begin(), look_.serumPours.end()},
+                   .tilt = -65,
+                   .poured = "",
+                   .drop = "",
+                   .dropOffset = {},
+                   .blobs = serumBlobs_,
+                   .tapSound = true};
 }
 
 // The chair setting: the wash tray has gone, the chair tools have risen, the hair is wet.
@@ -271,7 +280,7 @@ void HairSpa::StartChair() {
         serum_.tray->setPosition(serum_.home);
     }
     for (Sprite* s : wet_) s->setOpacity(255);
-    PanelInThenArm(4);
+    PanelInThenArm(kTowel);
 }
 
 void HairSpa::ColourWashChanges() {
@@ -304,10 +313,10 @@ void HairSpa::ShowIndication(int n) {
         return;
     }
     switch (n) {
-        case 1:
+        case kShampoo:
             ArmDragTo(kWashTarget, shampoo_);
             break;
-        case 2:
+        case kShower:
             PlaceTarget(kWashTarget);
             for (Sprite* s : bubbles_) {
                 if (s->opacity() != 255) continue;
@@ -315,54 +324,54 @@ void HairSpa::ShowIndication(int n) {
                 break;
             }
             break;
-        case 3:
+        case kConditioner:
             ArmDragTo(kWashTarget, conditioner_);
             break;
-        case 4:
+        case kTowel:
             ArmDragTo({386, 698}, towel_);
             break;
-        case 5:
+        case kDryer:
             ArmDragTo({386, 698}, 5, 4, dryer_);
             break;
-        case 6:
+        case kBoySerum:
             ArmDragTo(look_.serumTarget, serum_);
             break;
-        case 7:
+        case kGelJar:
             PlaceTarget({674, 252});
             TapHint(target_->position());
             break;
-        case 31:
+        case kShampooTap:
             PlaceTarget(kWashTarget);
             TapHint(shampoo_.hand->position());
             break;
-        case 32:
+        case kLather:
             PlaceTarget(kWashTarget);
             RubHint(target_->position(), kWashRub);
             break;
-        case 33:
+        case kConditionerTap:
             PlaceTarget(kWashTarget);
             TapHint(conditioner_.hand->position());
             break;
-        case 34:
+        case kHotCap:
             PlaceTarget({384, 753});
             TapHint(target_->position());
             break;
-        case 35:
+        case kSerumTap:
             PlaceTarget(kWashTarget);
             TapHint(serum_.hand->position());
             break;
-        case 36:
+        case kSerumRub:
             PlaceTarget({384, 698});
             RubHint(target_->position(), kWashRub);
             break;
-        case 37:
+        case kGelSpot:
             PlaceTarget(ScenePoint(gelBlobs_[workDone_]));
             TapHint(target_->position());
             break;
-        case 38:
+        case kGelRub:
             for (int i = 1; i <= 2; ++i) PlaceMarker(i, kGelMarkers[i - 1]);
             for (int i = 1; i <= 2; ++i) {
-                if (gelBlobs_[i - 1]->tag() == 1) continue;
+                if (gelBlobs_[i - 1]->tag() == kTagRubbedIn) continue;
                 RubHint(rubMarker(i)->position());
                 break;
             }
@@ -377,21 +386,21 @@ void HairSpa::ShowIndication(int n) {
 // scale of her dryer step: her later steps never scale it back.
 bool HairSpa::GirlIndication(int n) {
     switch (n) {
-        case 4:
+        case kTowel:
             PlaceTarget({386, 698});
             for (int i = 1; i <= 6; ++i) PlaceMarker(i, kTowelMarkers[i - 1], 1.5f);
             DragHint(towel_.tray->position(), rubMarker(1)->position());
             return true;
-        case 6:
+        case kComb:
             ArmDragTo({384, 700}, comb_);
             return true;
-        case 7:
+        case kRoller:
             ArmDragTo(kRollerSpots[std::min(workDone_, 5)], roller_);
             return true;
-        case 8:
+        case kGirlSerum:
             ArmDragTo(look_.serumTarget, serum_);
             return true;
-        case 39:
+        case kCurlsTap:
             PlaceTarget({488, 473});
             TapHint(target_->position());
             return true;
@@ -404,33 +413,33 @@ bool HairSpa::GirlIndication(int n) {
 
 bool HairSpa::PickUp(int n, Vec2 p) {
     switch (n) {
-        case 1:
-            return TakeFromTray(1, shampoo_, p);
-        case 2:
-            return TakeFromTray(2, shower_, p);
-        case 3:
-            return TakeFromTray(3, conditioner_, p);
-        case 4:
-            return TakeFromTray(4, towel_, p);
-        case 5:
-            return TakeFromTray(5, dryer_, p);
-        case 6:
-            return TakeFromTray(6, girl() ? comb_ : serum_, p);
-        case 7:
-            return girl() ? TakeFromTray(7, roller_, p) : TapGelJar(p);
-        case 8:
-            return TakeFromTray(8, serum_, p);
-        case 31:
+        case kShampoo:
+            return TakeFromTray(n, shampoo_, p);
+        case kShower:
+            return TakeFromTray(n, shower_, p);
+        case kConditioner:
+            return TakeFromTray(n, conditioner_, p);
+        case kTowel:
+            return TakeFromTray(n, towel_, p);
+        case kDryer:
+            return TakeFromTray(n, dryer_, p);
+        case kComb:  // the boy's kBoySerum
+            return TakeFromTray(n, girl() ? comb_ : serum_, p);
+        case kRoller:  // the boy's kGelJar
+            return girl() ? TakeFromTray(n, roller_, p) : TapGelJar(p);
+        case kGirlSerum:
+            return TakeFromTray(n, serum_, p);
+        case kShampooTap:
             return TapBottle(shampooSteps_, p);
-        case 33:
+        case kConditionerTap:
             return TapBottle(conditionerSteps_, p);
-        case 35:
+        case kSerumTap:
             return TapBottle(serumSteps_, p);
-        case 34:
+        case kHotCap:
             return TapCap(p);
-        case 37:
+        case kGelSpot:
             return TapGelSpot(p);
-        case 39:
+        case kCurlsTap:
             return TapCurls(p);
         default:
             return false;
@@ -441,40 +450,40 @@ bool HairSpa::PickUp(int n, Vec2 p) {
 
 void HairSpa::Move(int n, Vec2 p) {
     switch (n) {
-        case 1:
+        case kShampoo:
             MoveBottle(shampooSteps_, p);
             break;
-        case 2:
+        case kShower:
             MoveShower(p);
             break;
-        case 3:
+        case kConditioner:
             MoveBottle(conditionerSteps_, p);
             break;
-        case 4:
+        case kTowel:
             MoveTowel(p);
             break;
-        case 5:
+        case kDryer:
             MoveDryer(p);
             break;
-        case 6:
+        case kComb:  // the boy's kBoySerum
             if (girl())
                 MoveComb(p);
             else
                 MoveBottle(serumSteps_, p);
             break;
-        case 7:
+        case kRoller:
             MoveRoller(p);
             break;
-        case 8:
+        case kGirlSerum:
             MoveBottle(serumSteps_, p);
             break;
-        case 32:
+        case kLather:
             Lather(p);
             break;
-        case 36:
+        case kSerumRub:
             RubSerum(p);
             break;
-        case 38:
+        case kGelRub:
             RubGel(p);
             break;
         default:
@@ -534,13 +543,13 @@ void HairSpa::PourDone(BottleSteps& b) {
     Burst(target_->position());
     if (&b == &shampooSteps_) {
         GoHome(shampoo_, [this] { ticks_[0]->runAction(EaseBackOut(ScaleTo(0.5, 1))); });
-        After(0.51, [this] { ShowIndication(32); });
+        After(0.51, [this] { ShowIndication(kLather); });
         return;
     }
     if (&b == &conditionerSteps_) {
         ticks_[2]->runAction(EaseBackOut(ScaleTo(0.5, 1)));
         GoHome(conditioner_);
-        After(0.51, [this] { ShowIndication(32); });
+        After(0.51, [this] { ShowIndication(kLather); });
         return;
     }
     GoHome(serum_, [this] {
@@ -549,7 +558,7 @@ void HairSpa::PourDone(BottleSteps& b) {
             overlay_->setTexture("GHairSpa_HairCurl1.png");
             overlay_->setOpacity(255);
         }
-        PanelInThenArm(36);
+        PanelInThenArm(kSerumRub);
     });
 }
 
@@ -558,7 +567,7 @@ Rect HairSpa::SpotBox(const Sprite* spot) const {
     return Rect(c.x - 5, c.y - 5, 10, 10);
 }
 
-// Step 32: the finger shows each bubble spot it passes once; all of them end the lather.
+// The lather: the finger shows each bubble spot it passes once; all of them end the lather.
 void HairSpa::Lather(Vec2 p) {
     PlaceProbe(p, 1);
     lather_->setPosition(p);
@@ -595,13 +604,13 @@ void HairSpa::LatherDone() {
     for (Sprite* b : shampooBlobs_) b->setVisible(false);
     if (washPass_ == 2)
         for (Sprite* b : conditionerBlobs_) b->setVisible(false);
-    SetState(32, kStepDone);
+    SetState(kLather, kStepDone);
     workDone_ = 0;
     Burst(target_->position());
-    After(0.5, [this] { ShowIndication(2); });
+    After(0.5, [this] { ShowIndication(kShower); });
 }
 
-// Step 2: the water rinses each spot still showing; the first rinse fills the basin.
+// The shower's water rinses each spot still showing; the first rinse fills the basin.
 void HairSpa::MoveShower(Vec2 p) {
     FollowFinger(shower_, p);
     const Rect tip = SceneBox(probe_);
@@ -619,13 +628,13 @@ void HairSpa::MoveShower(Vec2 p) {
 }
 
 void HairSpa::RinseDone() {
-    FinishTool(2, shower_);
+    FinishTool(kShower, shower_);
     foam_->runAction(FadeOut(1));
     Burst(target_->position());
     GoHome(shower_, [this] {
         if (washPass_ == 0) {
             washPass_ = 2;
-            After(0.5, [this] { ShowIndication(3); });
+            After(0.5, [this] { ShowIndication(kConditioner); });
             return;
         }
         BeginLeaving();
@@ -645,39 +654,39 @@ void HairSpa::SwitchSetting() {
 
 void HairSpa::Release(int n) {
     switch (n) {
-        case 1:
-            ReleaseTool(1, shampoo_, false);
+        case kShampoo:
+            ReleaseTool(n, shampoo_, false);
             break;
-        case 2:
-            ReleaseTool(2, shower_, true);
+        case kShower:
+            ReleaseTool(n, shower_, true);
             break;
-        case 3:
-            ReleaseTool(3, conditioner_, false);
+        case kConditioner:
+            ReleaseTool(n, conditioner_, false);
             break;
-        case 4:
-            ReleaseTool(4, towel_, true);
+        case kTowel:
+            ReleaseTool(n, towel_, true);
             break;
-        case 5:
-            ReleaseTool(5, dryer_, true);
+        case kDryer:
+            ReleaseTool(n, dryer_, true);
             break;
-        case 6:
-            ReleaseTool(6, girl() ? comb_ : serum_, false);
+        case kComb:  // the boy's kBoySerum
+            ReleaseTool(n, girl() ? comb_ : serum_, false);
             break;
-        case 7:
-            ReleaseTool(7, roller_, false);
+        case kRoller:  // the boy's gel jar is only tapped
+            ReleaseTool(n, roller_, false);
             break;
-        case 8:
-            ReleaseTool(8, serum_, false);
+        case kGirlSerum:
+            ReleaseTool(n, serum_, false);
             break;
-        case 32:
+        case kLather:
             Park(lather_);
-            RearmFinger(32, kStepReleased);
+            RearmFinger(kLather, kStepReleased);
             break;
-        case 36:
-            RearmFinger(36, kStepReleased);
+        case kSerumRub:
+            RearmFinger(kSerumRub, kStepReleased);
             break;
-        case 38:
-            RearmFinger(38, kStepDone);
+        case kGelRub:
+            RearmFinger(kGelRub, kStepDone);
             break;
         default:
             break;

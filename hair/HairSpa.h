@@ -47,6 +47,30 @@ struct BottleSteps {
 
 class HairSpa : public ActivityScene {
   public:
+    // The steps. The wash (shampoo, lather, rinse, conditioner), the towel and the dryer are the same for
+    // both characters; after them the boy and the girl number their chair steps each their own way.
+    enum Step {
+        kShampoo = 1,
+        kShower = 2,  // the rinse, after each lather
+        kConditioner = 3,
+        kTowel = 4,
+        kDryer = 5,
+        kBoySerum = 6,
+        kGelJar = 7,  // the boy's colour-wash visit: tapped, once per gel blob
+        kComb = 6,    // the girl's chair steps
+        kRoller = 7,  // six times, one roller each
+        kGirlSerum = 8,
+        kShampooTap = 31,  // a tap on the shampoo bottle, once per pour
+        kLather = 32,      // the finger lathers, after the shampoo and after the conditioner
+        kConditionerTap = 33,
+        kHotCap = 34,  // tapped on, then off once the timer clock has run
+        kSerumTap = 35,
+        kSerumRub = 36,
+        kGelSpot = 37,  // a tap on the spot of the next gel blob
+        kGelRub = 38,
+        kCurlsTap = 39,  // the girl's rolled hair tapped into curls
+    };
+
     HairSpa(const char* className, const HairSpaLook& look);
     void ShowIndication(int n) override;
 
@@ -89,7 +113,7 @@ class HairSpa : public ActivityScene {
     const Tool& serum() const { return serum_; }
     const Tool& comb() const { return comb_; }
     const Tool& rollerTool() const { return roller_; }
-    int serumStep() const { return girl() ? 8 : 6; }
+    int serumStep() const { return girl() ? kGirlSerum : kBoySerum; }
 
   protected:
     void Build() override;

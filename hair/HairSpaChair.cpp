@@ -6,7 +6,7 @@
 
 using namespace eng;
 
-// Step 4: each move over the hair dries the wet spots a little; once per move, however many
+// The towel: each move over the hair dries the wet spots a little; once per move, however many
 // markers the girl's towel covers.
 void HairSpa::MoveTowel(Vec2 p) {
     FollowFinger(towel_, p);
@@ -18,13 +18,13 @@ void HairSpa::MoveTowel(Vec2 p) {
         return;
     }
     for (Sprite* s : wet_) s->setOpacity(0);
-    FinishTool(4, towel_);
+    FinishTool(kTowel, towel_);
     Burst(target_->position());
     PanelOut();
-    GoHome(towel_, [this] { PanelInThenArm(5); });
+    GoHome(towel_, [this] { PanelInThenArm(kDryer); });
 }
 
-// Step 5. The boy's dryer counts moves over the enlarged target, the bar showing the count; the
+// The boy's dryer counts moves over the enlarged target, the bar showing the count; the
 // girl's raises her frizz for each marker it passes and ends on the first marker met at 245 or more.
 void HairSpa::MoveDryer(Vec2 p) {
     FollowFinger(dryer_, p);
@@ -40,13 +40,13 @@ void HairSpa::MoveDryer(Vec2 p) {
     ++workDone_;
     SetProgress(float(workDone_));
     if (workDone_ < 100) return;
-    FinishTool(5, dryer_);
+    FinishTool(kDryer, dryer_);
     target_->setScale(3);
     Burst(target_->position());
     PanelOut();
     GoHome(dryer_, [this] {
         if (colourWash_)
-            After(0.5, [this] { ShowIndication(7); });
+            After(0.5, [this] { ShowIndication(kGelJar); });
         else
             After(1, [this] { BringHotCap(); });
     });
@@ -54,7 +54,7 @@ void HairSpa::MoveDryer(Vec2 p) {
 
 void HairSpa::GirlDryerDone() {
     ch_.hair->setOpacity(255);
-    FinishTool(5, dryer_);
+    FinishTool(kDryer, dryer_);
     Burst(target_->position());
     if (colourWash_) {
         dye_->setOpacity(255);
@@ -64,26 +64,26 @@ void HairSpa::GirlDryerDone() {
     }
     ch_.backHair->setVisible(true);
     PanelOut();
-    GoHome(dryer_, [this] { PanelInThenArm(6); });
+    GoHome(dryer_, [this] { PanelInThenArm(kComb); });
 }
 
 // The hot cap slides in from the left and comes down over the head, ending at (266, 709).
 void HairSpa::BringHotCap() {
     auto in = [] { return Sequence({MoveBy(0.5, {550, 0}), Delay(0.2), MoveBy(0.8, {0, -200})}); };
     capBack_->runAction(in());
-    capFront_->runAction(Sequence({in(), Call([this] { After(0.5, [this] { ShowIndication(34); }); })}));
+    capFront_->runAction(Sequence({in(), Call([this] { After(0.5, [this] { ShowIndication(kHotCap); }); })}));
 }
 
-// Step 34: the first tap switches the cap on and runs the timer clock; the second switches it off
+// The first tap on the hot cap switches it on and runs the timer clock; the second switches it off
 // and the cap goes back the way it came.
 bool HairSpa::TapCap(Vec2 p) {
-    if (!TapStep(34, target_, p)) return false;
+    if (!TapStep(kHotCap, target_, p)) return false;
     if (workDone_++ == 0) {
         capSwitch_->setTexture("HSpa_HotCapOn.png");
         steam_->resetSystem();
         RunTimerClock({}, [this] {
             ResetTimerHands();
-            After(0.5, [this] { ShowIndication(34); });
+            After(0.5, [this] { ShowIndication(kHotCap); });
         });
         return true;
     }
@@ -94,13 +94,13 @@ bool HairSpa::TapCap(Vec2 p) {
         return Sequence({Delay(0.5), MoveBy(0.8, {0, 200}), Delay(0.2), MoveBy(0.5, {-550, 0})});
     };
     capBack_->runAction(out());
-    const int next = girl() ? 39 : 6;
+    const int next = girl() ? kCurlsTap : kBoySerum;
     capFront_->runAction(
         Sequence({out(), Call([this, next] { After(0.2, [this, next] { ShowIndication(next); }); })}));
     return true;
 }
 
-// Step 36: the finger rubs the serum in; then the tray sinks and the level ends.
+// The finger rubs the serum in; then the tray sinks and the level ends.
 void HairSpa::RubSerum(Vec2 p) {
     PlaceProbe(p, 1);
     if (!Meets(probe_, target_)) return;
@@ -115,7 +115,7 @@ void HairSpa::RubSerum(Vec2 p) {
     }
     for (Sprite* b : serumBlobs_) b->setOpacity(0);
     if (girl()) overlay_->setOpacity(0);
-    SetState(36, kStepDone);
+    SetState(kSerumRub, kStepDone);
     Burst(target_->position());
     StopLoop();
     PanelOut();
@@ -128,30 +128,30 @@ void HairSpa::RubSerum(Vec2 p) {
 // ---- the boy's gel (colour-wash visit) -----------------------------------------------------------------
 
 bool HairSpa::TapGelJar(Vec2 p) {
-    if (!TapStep(7, target_, p)) return false;
-    After(0.2, [this] { ShowIndication(37); });
+    if (!TapStep(kGelJar, target_, p)) return false;
+    After(0.2, [this] { ShowIndication(kGelSpot); });
     return true;
 }
 
 bool HairSpa::TapGelSpot(Vec2 p) {
-    if (!TapStep(37, target_, p)) return false;
+    if (!TapStep(kGelSpot, target_, p)) return false;
     gelBlobs_[workDone_]->runAction(ScaleTo(0.2, 1));
     if (++workDone_ < 2) {
-        After(0.2, [this] { ShowIndication(7); });
+        After(0.2, [this] { ShowIndication(kGelJar); });
         return true;
     }
     workDone_ = 0;
-    PanelInThenArm(38);
+    PanelInThenArm(kGelRub);
     return true;
 }
 
-// Step 38: each gel blob is rubbed in over its marker, and the hair fades with it; a blob marked
+// Each gel blob is rubbed in over its marker, and the hair fades with it; a blob marked
 // rubbed is skipped.
 void HairSpa::RubGel(Vec2 p) {
     if (!RubGelBlobs(gelBlobs_, p, 4, 0.8f, [this] { AddOpacity(ch_.hair, -2); })) return;
     workDone_ = 0;
     StopLoop();
-    SetState(38, kStepDone);
+    SetState(kGelRub, kStepDone);
     ch_.hair->setOpacity(0);
     PanelOut();
     SinkAndCelebrate({towel_.tray, dryer_.tray, gelJar_});
@@ -159,7 +159,7 @@ void HairSpa::RubGel(Vec2 p) {
 
 // ---- the girl's comb, rollers and curls ----------------------------------------------------------------
 
-// Step 6: the comb's own box over any marker smooths the frizz, once per move.
+// The comb's own box over any marker smooths the frizz, once per move.
 void HairSpa::MoveComb(Vec2 p) {
     FollowFinger(comb_, p);
     if (!MeetsAnyMarker(comb_.hand, 6)) return;
@@ -170,7 +170,7 @@ void HairSpa::MoveComb(Vec2 p) {
         return;
     }
     overlay_->setOpacity(0);
-    FinishTool(6, comb_);
+    FinishTool(kComb, comb_);
     PanelOut();
     Burst(target_->position());
     GoHome(comb_, [this] {
@@ -179,15 +179,15 @@ void HairSpa::MoveComb(Vec2 p) {
             return;
         }
         SinkPage({towel_.tray, dryer_.tray, comb_.tray}, 1);
-        RisePage({roller_.tray, serum_.tray}, 1.5, 0.2, [this] { ShowIndication(7); });
+        RisePage({roller_.tray, serum_.tray}, 1.5, 0.2, [this] { ShowIndication(kRoller); });
     });
 }
 
-// Step 7, six times: a roller brought to its spot flies there and shows on the hair.
+// Six times over, a roller brought to its spot flies there and shows on the hair.
 void HairSpa::MoveRoller(Vec2 p) {
     FollowFinger(roller_, p);
     if (!Meets(probe_, target_)) return;
-    SetState(7, kStepDone);
+    SetState(kRoller, kStepDone);
     const int k = ++workDone_;
     const Vec2 spot = target_->position();
     roller_.hand->runAction(Sequence({MoveTo(0.5, spot), Call([this, k, spot] {
@@ -199,7 +199,7 @@ void HairSpa::MoveRoller(Vec2 p) {
                                               return;
                                           }
                                           roller_.tray->setVisible(true);
-                                          After(0.2, [this] { ShowIndication(7); });
+                                          After(0.2, [this] { ShowIndication(kRoller); });
                                       })}));
 }
 
@@ -211,10 +211,10 @@ void HairSpa::RollersDone() {
     After(1, [this] { BringHotCap(); });
 }
 
-// Step 39: a tap on the head turns the rolled hair into curls.
+// A tap on the head turns the rolled hair into curls.
 bool HairSpa::TapCurls(Vec2 p) {
-    if (!TapStep(39, target_, p)) return false;
+    if (!TapStep(kCurlsTap, target_, p)) return false;
     ch_.hair->setTexture("GHairSpa_HairCurl1.png");
-    After(0.5, [this] { ShowIndication(8); });
+    After(0.5, [this] { ShowIndication(kGirlSerum); });
     return true;
 }

@@ -200,7 +200,7 @@ TEST_F(BoyHairStyleTest, PlaysFromTheLoadingScreenToNextWhichLeadsToTheHairColou
     EXPECT_EQ(PictureOf(scene->character().beard), "BeardS_shape3.png");
     PlayMainPath(4);
     ASSERT_TRUE(WaitForNext(4));
-    for (int n : {1, 2, 3, BoyHairStyle::kStylePick}) EXPECT_EQ(State(n), kStepDone) << n;
+    for (int n : {1, 2, 3, int(BoyHairStyle::kStylePick)}) EXPECT_EQ(State(n), kStepDone) << n;
     gh.advance(0.35);
     Tap(scene->nextButton()->position());
     EXPECT_EQ(LEVEL, 6);
