@@ -41,7 +41,6 @@ public:
     // Stopped from outside (the node stopped it, or was removed): a composite stops at once, even in
     // the middle of its own update, so nothing after a stopping callback runs.
     virtual void cancel() { cancelled_ = true; }
-    bool isCancelled() const { return cancelled_; }
 
 protected:
     explicit Action(double duration) : duration_(duration) {}

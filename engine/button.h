@@ -16,7 +16,6 @@ public:
     static std::unique_ptr<Button> create(const std::string& normal, const std::string& pressed = "",
                                           const std::string& disabled = "");
     void setPressZoom(bool on) { pressZoom_ = on; }
-    bool pressZoom() const { return pressZoom_; }
     bool isPressed() const { return pressed_state_; }  // held down and the finger is on it
     const std::string& normalPicture() const { return normal_; }
     void draw(Renderer& renderer, const Affine& world) override;

@@ -66,7 +66,6 @@ public:
     Vec2 position() const { return position_; }
     void setPosition(Vec2 p) { position_ = p; }
     void setPosition(float x, float y) { position_ = {x, y}; }
-    void setPositionX(float x) { position_.x = x; }
     void setPositionY(float y) { position_.y = y; }
     Vec2 anchorPoint() const { return anchor_; }
     void setAnchorPoint(Vec2 a) { anchor_ = a; }
@@ -121,7 +120,6 @@ public:
     void scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key);
     void schedule(std::function<void(float)> fn, float interval, const std::string& key);
     void unschedule(const std::string& key);
-    bool isScheduled(const std::string& key) const;
     // A per-frame simulation step (particles, skeletons): called with dt while the node runs.
     virtual void step(double dt) {}
     bool wantsStep() const { return wantsStep_; }

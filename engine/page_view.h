@@ -22,13 +22,9 @@ public:
     float scrollOffset() const { return offset_; }      // x of the pages' strip (0 shows page 0)
 
     void setIndicatorEnabled(bool on) { indicator_ = on; }
-    bool indicatorEnabled() const { return indicator_; }
     // The indicator's place relative to its default (centred, near the bottom edge).
     void setIndicatorOffset(Vec2 offset) { indicatorOffset_ = offset; }
-    Vec2 indicatorOffset() const { return indicatorOffset_; }
     void setIndicatorColors(Color3B dots, Color3B current) { dotColor_ = dots; currentDotColor_ = current; }
-    Color3B indicatorDotColor() const { return dotColor_; }
-    Color3B indicatorCurrentColor() const { return currentDotColor_; }
     Vec2 indicatorDotPosition(std::size_t i) const;  // in the view's space
 
     void setContentSize(Size s) override;  // the view's size, which every page takes

@@ -14,7 +14,6 @@ public:
     static std::unique_ptr<ScrollView> create();
     void setContentSize(Size s) override;         // the view's size
     void setInnerContainerSize(Size s);
-    Size innerContainerSize() const;
     Layout* innerContainer() const { return inner_; }
     void setScrollBarEnabled(bool on) { scrollBar_ = on; }
     bool scrollBarEnabled() const { return scrollBar_; }

@@ -19,7 +19,6 @@ public:
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
     void setTouchEnabled(bool on) { touchEnabled_ = on; }
-    bool isTouchEnabled() const { return touchEnabled_; }
     void addTouchEventListener(TouchHandler handler) { handler_ = std::move(handler); }
     // Clipping widgets limit the drawing and the hit tests of their subtree to their own box.
     void setClippingEnabled(bool on) { clipping_ = on; }
