@@ -214,7 +214,7 @@ void LevelScreen::onButtonClicked(Node* sender, TouchEventType type) {
     sender->runAction(Sequence({ShortPress(), Call([this] {
                                     if (CHARNO != 1 && CHARNO != 2) return;
                                     if (const char* name = SceneForPage(CHARNO, LEVEL)) {
-                                        // An activity not built yet opens nothing.
+                                        // An activity with no registered class opens nothing.
                                         ReplaceSceneFrom(this, FindSceneFactory(name), 0.5f);
                                     } else {
                                         ReplaceSceneFrom(this, &LevelScreen::createScene, 0.5f);
