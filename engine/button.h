@@ -12,7 +12,7 @@
 namespace eng {
 
 class Button : public Widget {
-public:
+  public:
     static std::unique_ptr<Button> create(const std::string& normal, const std::string& pressed = "",
                                           const std::string& disabled = "");
     void setPressZoom(bool on) { pressZoom_ = on; }
@@ -21,13 +21,13 @@ public:
     void draw(Renderer& renderer, const Affine& world) override;
     void cancelTouch() override;
 
-protected:
+  protected:
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;
     void onTouchEnded(Touch& touch) override;
     Affine drawingTransform() const override;
 
-private:
+  private:
     const Texture* shownTexture() const;
     std::string normal_, pressed_, disabled_;
     std::shared_ptr<Texture> normalTex_, pressedTex_, disabledTex_;

@@ -13,7 +13,7 @@ namespace eng {
 enum class TouchEventType { Began, Moved, Ended, Cancelled };
 
 class Widget : public Node {
-public:
+  public:
     using TouchHandler = std::function<void(Node* sender, TouchEventType type)>;
     Widget();
     void setEnabled(bool on) { enabled_ = on; }
@@ -30,7 +30,7 @@ public:
     virtual void cancelTouch();
     void visit(Renderer& renderer, const Affine& parentWorld) override;
 
-protected:
+  protected:
     enum class TouchPhase { Began, Moved, Ended };
     virtual bool onTouchBegan(Touch& touch);
     virtual void onTouchMoved(Touch& touch);
@@ -46,7 +46,7 @@ protected:
     void emit(TouchEventType type);
     bool touchActive_ = false;
 
-private:
+  private:
     void reportToAncestors(TouchPhase phase, Touch& touch);
     bool enabled_ = true;
     bool touchEnabled_ = false;

@@ -177,7 +177,7 @@ class ActivityScene : public eng::Layer {
     // The blink loop has just shut (true) or opened (false) the eyes: pictures of the scene's own
     // that belong to the closed eyes follow it here.
     virtual void OnBlink(bool shut) {}
-        // Extra writes of a Next tap (the hair spas set CSCENENO to 1 through the level order already).
+    // Extra writes of a Next tap (the hair spas set CSCENENO to 1 through the level order already).
     virtual void OnNextTapped() {}
 
     // The fixed orders: steps tested at a touch-began; drag steps looked for in hand at a move or
