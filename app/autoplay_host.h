@@ -1,5 +1,5 @@
 // salon --headless --autoplay boy|girl: the whole run played by the autoplayer, from launch until a
-// level that is not built yet, or the dress-up's Next. It stops with an error when nothing has moved
+// level that opens no scene, or the dress-up's Next. It stops with an error when nothing has moved
 // on (no step and no scene change) for a minute of simulated time, and at once when the run goes round
 // in a circle (a level played again, far more scene changes than a run has). For the monkey tests a
 // run can begin with random commands (see Monkey) before the autoplayer takes over.

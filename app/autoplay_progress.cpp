@@ -91,7 +91,7 @@ RunWatch::Verdict RunWatch::verdict(double now, bool fading) const {
 std::string RunWatch::why(double now, const std::string& who, const std::string& doing) const {
     if (leftDressUp_) return "played " + who + "'s run to the dress-up's Next";
     if (loadingStays(now, false))
-        return "played " + who + "'s run up to level " + level_ + ", which is not built yet";
+        return "played " + who + "'s run up to level " + level_ + ", which opens no scene";
     if (!cycle_.empty()) return who + "'s run goes round in a circle: " + cycle_;
     char quiet[32];
     std::snprintf(quiet, sizeof quiet, "%.1f", now - lastProgress_);

@@ -48,7 +48,6 @@ class RunWatch {
     bool loadingStays(double now, bool fading) const;
     void noteScene(const std::string& left);
     void noteLevel(const std::string& level);
-    std::string cycle() const;
 
     std::string scene_;
     double sceneSince_ = 0;

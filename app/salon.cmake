@@ -5,10 +5,11 @@ target_include_directories(salon_script PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_options(salon_script PRIVATE ${SALON_WARNINGS})
 
 add_library(salon_host STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/trace_format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/replay_host.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/salon_options.cpp
   ${CMAKE_CURRENT_LIST_DIR}/step_shots.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/salon_options.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/trace_format.cpp
+)
 target_include_directories(salon_host PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(salon_host PUBLIC salon_script salon_levels face hair shell engine_sdl engine)
 target_compile_options(salon_host PRIVATE ${SALON_WARNINGS})

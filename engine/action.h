@@ -23,7 +23,7 @@ constexpr double kEndless = std::numeric_limits<double>::infinity();
 constexpr std::uint64_t kRepeatEndless = 4294967295ull;
 
 class Action {
-public:
+  public:
     virtual ~Action() = default;
     // Seconds; kEndless for actions without end.
     double duration() const { return duration_; }
@@ -41,9 +41,8 @@ public:
     // Stopped from outside (the node stopped it, or was removed): a composite stops at once, even in
     // the middle of its own update, so nothing after a stopping callback runs.
     virtual void cancel() { cancelled_ = true; }
-    bool isCancelled() const { return cancelled_; }
 
-protected:
+  protected:
     explicit Action(double duration) : duration_(duration) {}
     void finish() { done_ = true; }
     Node* target_ = nullptr;
@@ -51,14 +50,14 @@ protected:
     bool done_ = false;
     bool cancelled_ = false;
 
-private:
+  private:
     double duration_;
     int tag_ = -1;
 };
 
 // ---- intervals ------------------------------------------------------------------------------
 ActionPtr Delay(double seconds);
-ActionPtr MoveTo(double seconds, Vec2 target);   // additive: applies the change of its offset each update
+ActionPtr MoveTo(double seconds, Vec2 target);  // additive: applies the change of its offset each update
 ActionPtr MoveBy(double seconds, Vec2 delta);
 ActionPtr JumpBy(double seconds, Vec2 delta, float height, int jumps);
 ActionPtr ScaleTo(double seconds, float scale);
@@ -66,7 +65,7 @@ ActionPtr ScaleTo(double seconds, float scaleX, float scaleY);
 ActionPtr RotateTo(double seconds, float degrees);  // the shortest signed path
 ActionPtr RotateTo(double seconds, Vec3 angles);    // the three-angle form
 ActionPtr RotateBy(double seconds, float degrees);
-ActionPtr FadeIn(double seconds);                 // fades write truncated integers, the exact end value
+ActionPtr FadeIn(double seconds);  // fades write truncated integers, the exact end value
 ActionPtr FadeOut(double seconds);
 ActionPtr FadeTo(double seconds, int opacity);
 // Changes a sprite's picture through the list, `delay` seconds a frame; the last frame stays.
@@ -82,7 +81,7 @@ ActionPtr Call(std::function<void()> fn);
 
 // ---- composition ----------------------------------------------------------------------------
 ActionPtr Sequence(std::vector<ActionPtr> actions);
-ActionPtr Spawn(std::vector<ActionPtr> actions);         // together; lasts as long as the longest
+ActionPtr Spawn(std::vector<ActionPtr> actions);          // together; lasts as long as the longest
 ActionPtr Repeat(ActionPtr action, std::uint64_t times);  // kRepeatEndless repeats without end
 ActionPtr RepeatForever(ActionPtr action);
 ActionPtr Reverse(const ActionPtr& action);

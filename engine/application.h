@@ -8,7 +8,7 @@ struct ContextAttributes {
 };
 
 class Application {
-public:
+  public:
     Application();
     virtual ~Application();
     virtual void onContextAttributes() {}
@@ -20,7 +20,7 @@ public:
     void setContextAttributes(const ContextAttributes& attrs) { attrs_ = attrs; }
     const ContextAttributes& contextAttributes() const { return attrs_; }
 
-private:
+  private:
     ContextAttributes attrs_;
 };
 

@@ -24,7 +24,7 @@ int RecordingAudio::play(const std::string& file, bool loop, float volume) {
             oneShots_.pop_front();
         }
     }
-    record({0, "play", file, loop, volume, id});
+    record({.op = "play", .file = file, .loop = loop, .volume = volume, .id = id});
     return id;
 }
 
@@ -35,31 +35,31 @@ void RecordingAudio::stop(int id) {
         file = std::move(it->second.file);
         sounds_.erase(it);
     }
-    record({0, "stop", std::move(file), false, 0, id});
+    record({.op = "stop", .file = std::move(file), .id = id});
 }
 
 void RecordingAudio::stopAll() {
     sounds_.clear();
     oneShots_.clear();
-    record({0, "stopall", "", false, 0, 0});
+    record({.op = "stopall", .file = ""});
 }
 
 void RecordingAudio::pauseAll() {
     for (auto& [id, s] : sounds_)
         if (s.state == State::Playing) s.state = State::Paused;
-    record({0, "pauseall", "", false, 0, 0});
+    record({.op = "pauseall", .file = ""});
 }
 
 void RecordingAudio::resumeAll() {
     for (auto& [id, s] : sounds_)
         if (s.state == State::Paused) s.state = State::Playing;
-    record({0, "resumeall", "", false, 0, 0});
+    record({.op = "resumeall", .file = ""});
 }
 
 void RecordingAudio::end() {
     sounds_.clear();
     oneShots_.clear();
-    record({0, "end", "", false, 0, 0});
+    record({.op = "end", .file = ""});
 }
 
 RecordingAudio::State RecordingAudio::state(int id) const {

@@ -12,23 +12,22 @@
 namespace eng {
 
 class Button : public Widget {
-public:
+  public:
     static std::unique_ptr<Button> create(const std::string& normal, const std::string& pressed = "",
                                           const std::string& disabled = "");
     void setPressZoom(bool on) { pressZoom_ = on; }
-    bool pressZoom() const { return pressZoom_; }
     bool isPressed() const { return pressed_state_; }  // held down and the finger is on it
     const std::string& normalPicture() const { return normal_; }
     void draw(Renderer& renderer, const Affine& world) override;
     void cancelTouch() override;
 
-protected:
+  protected:
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;
     void onTouchEnded(Touch& touch) override;
     Affine drawingTransform() const override;
 
-private:
+  private:
     const Texture* shownTexture() const;
     std::string normal_, pressed_, disabled_;
     std::shared_ptr<Texture> normalTex_, pressedTex_, disabledTex_;

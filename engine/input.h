@@ -17,7 +17,6 @@ struct Touch {
     Vec2 location;
     Vec2 previousLocation;
     Vec2 startLocation;
-    Vec2 getLocation() const { return location; }
 };
 
 // A one-by-one touch listener. Began must answer true to claim the touch; a claimed touch's moves and

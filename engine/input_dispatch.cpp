@@ -75,9 +75,13 @@ void Stage::touchMove(Vec2 p) {
     m.inputDone();
 }
 
-void Stage::touchUp(Vec2 p) { endTouch(p, false); }
+void Stage::touchUp(Vec2 p) {
+    endTouch(p, false);
+}
 
-void Stage::touchCancel(Vec2 p) { endTouch(p, true); }
+void Stage::touchCancel(Vec2 p) {
+    endTouch(p, true);
+}
 
 // The end of the held touch goes to the listeners that claimed it, as an end or a cancel.
 void Stage::endTouch(Vec2 p, bool cancelled) {

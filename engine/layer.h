@@ -10,7 +10,7 @@
 namespace eng {
 
 class Layer : public Node {
-public:
+  public:
     Layer();
     // The engine's own layer set-up: content size = visible size, anchor (0.5, 0.5), position (0, 0).
     // Safe to construct and destroy without a stage (the toolkit object is built statically).
@@ -21,13 +21,13 @@ public:
 
 // The root of a tree on the scene stack; its own transform is the identity.
 class Scene : public Node {
-public:
+  public:
     static std::unique_ptr<Scene> create();
     Affine nodeToParentTransform() const override { return Affine::identity(); }
     // Paused: covered by a pushed scene (actions, schedules, simulations and listeners stand still).
     bool isPaused() const { return paused_; }
 
-private:
+  private:
     bool paused_ = false;
     friend class Stage;
     friend struct StageAccess;

@@ -8,7 +8,7 @@
 namespace eng {
 
 class Layout : public Widget {
-public:
+  public:
     Layout();
     static std::unique_ptr<Layout> create();
 };

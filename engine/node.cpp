@@ -232,10 +232,6 @@ void Node::unschedule(const std::string& key) {
     kill(slot);
 }
 
-bool Node::isScheduled(const std::string& key) const {
-    return std::any_of(schedules_.begin(), schedules_.end(), [&](auto& s) { return s->slot->key == key; });
-}
-
 // ---- input --------------------------------------------------------------------------------------
 
 void Node::addTouchListener(TouchListener listener) {

@@ -23,7 +23,7 @@ using ActionPtr = std::shared_ptr<Action>;
 constexpr int kNoTag = -1;
 
 class Node {
-public:
+  public:
     Node();
     virtual ~Node();
     Node(const Node&) = delete;
@@ -66,7 +66,6 @@ public:
     Vec2 position() const { return position_; }
     void setPosition(Vec2 p) { position_ = p; }
     void setPosition(float x, float y) { position_ = {x, y}; }
-    void setPositionX(float x) { position_.x = x; }
     void setPositionY(float y) { position_.y = y; }
     Vec2 anchorPoint() const { return anchor_; }
     void setAnchorPoint(Vec2 a) { anchor_ = a; }
@@ -74,7 +73,10 @@ public:
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
     void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
     float rotation() const { return rotation_.z; }  // degrees, clockwise, unbounded
@@ -109,9 +111,9 @@ public:
     // Starts the action on this node. Started from inside a callback, it starts at that callback's due
     // time. Returns the action so a caller may keep it (owned by the engine while it runs).
     Action* runAction(ActionPtr action);
-    void stopAllActions();               // this node's own actions only
+    void stopAllActions();  // this node's own actions only
     void stopAction(Action* action);
-    void stopActionByTag(int tag);       // the first running action with that tag
+    void stopActionByTag(int tag);  // the first running action with that tag
     Action* getActionByTag(int tag) const;
     std::size_t runningActionCount() const;
 
@@ -121,7 +123,6 @@ public:
     void scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key);
     void schedule(std::function<void(float)> fn, float interval, const std::string& key);
     void unschedule(const std::string& key);
-    bool isScheduled(const std::string& key) const;
     // A per-frame simulation step (particles, skeletons): called with dt while the node runs.
     virtual void step(double dt) {}
     bool wantsStep() const { return wantsStep_; }
@@ -148,10 +149,10 @@ public:
     std::unique_ptr<Node> detach(Node* child);
     void cleanup();  // stops actions and schedules of this node and its subtree
 
-protected:
+  protected:
     void setWantsStep(bool on) { wantsStep_ = on; }
 
-private:
+  private:
     void addSchedule(std::function<void(float)> fn, float seconds, bool repeat, const std::string& key);
     struct Schedule;
     Node* parent_ = nullptr;

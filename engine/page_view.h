@@ -11,38 +11,38 @@
 namespace eng {
 
 class PageView : public Layout {
-public:
+  public:
     static std::unique_ptr<PageView> create();
     void addPage(std::unique_ptr<Layout> page);
     std::size_t pageCount() const;
     Layout* page(std::size_t i) const;
-    void setCurrentPage(std::size_t i);                 // at once
-    void scrollToPage(std::size_t i, float seconds);    // animated; becomes the current page
+    void setCurrentPage(std::size_t i);               // at once
+    void scrollToPage(std::size_t i, float seconds);  // animated; becomes the current page
     std::size_t currentPage() const { return current_; }
-    float scrollOffset() const { return offset_; }      // x of the pages' strip (0 shows page 0)
+    float scrollOffset() const { return offset_; }  // x of the pages' strip (0 shows page 0)
 
     void setIndicatorEnabled(bool on) { indicator_ = on; }
-    bool indicatorEnabled() const { return indicator_; }
     // The indicator's place relative to its default (centred, near the bottom edge).
     void setIndicatorOffset(Vec2 offset) { indicatorOffset_ = offset; }
-    Vec2 indicatorOffset() const { return indicatorOffset_; }
-    void setIndicatorColors(Color3B dots, Color3B current) { dotColor_ = dots; currentDotColor_ = current; }
-    Color3B indicatorDotColor() const { return dotColor_; }
-    Color3B indicatorCurrentColor() const { return currentDotColor_; }
+    void setIndicatorColors(Color3B dots, Color3B current) {
+        dotColor_ = dots;
+        currentDotColor_ = current;
+    }
     Vec2 indicatorDotPosition(std::size_t i) const;  // in the view's space
 
     void setContentSize(Size s) override;  // the view's size, which every page takes
     void step(double dt) override;
     void draw(Renderer& renderer, const Affine& world) override;
-    void visit(Renderer& renderer, const Affine& parentWorld) override;  // the indicator lies outside the clip
+    void visit(Renderer& renderer,
+               const Affine& parentWorld) override;  // the indicator lies outside the clip
 
-protected:
+  protected:
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;
     void onTouchEnded(Touch& touch) override;
     bool onDescendantTouch(TouchPhase phase, Widget& holder, Touch& touch) override;
 
-private:
+  private:
     void layoutPages();
     void setOffset(float x);
     void beginDrag(const Touch& touch);

@@ -9,7 +9,7 @@
 namespace eng {
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     virtual Size screenSize() const = 0;  // pixels
     virtual int platformCode() const = 0;
@@ -18,7 +18,7 @@ public:
 };
 
 class HeadlessPlatform : public Platform {
-public:
+  public:
     Size screen{1080, 1920};
     int code = 3;  // the Android code, which the game's layout expects
     std::string renderViewName;

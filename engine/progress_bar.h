@@ -11,7 +11,7 @@
 namespace eng {
 
 class ProgressBar : public Node {
-public:
+  public:
     enum class Type { Radial, Bar };
     static std::unique_ptr<ProgressBar> create(const std::string& file);
     void setType(Type t) { type_ = t; }
@@ -28,7 +28,7 @@ public:
     const Texture* texture() const { return texture_.get(); }
     void draw(Renderer& renderer, const Affine& world) override;
 
-private:
+  private:
     std::string file_;
     std::shared_ptr<Texture> texture_;
     Type type_ = Type::Radial;

@@ -22,7 +22,7 @@ struct Quad {
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual void begin(Size designSize) {}
     virtual void drawQuad(const Texture& texture, const Quad& quad) = 0;
@@ -35,12 +35,12 @@ public:
 
 // Keeps every call of a frame, in painter's order.
 class RecordingRenderer : public Renderer {
-public:
+  public:
     struct Item {
         enum Kind { QuadItem, FillItem } kind = QuadItem;
         std::string picture;
         Quad quad;
-        Rect rect;   // fill rectangle, or the active clip of a quad (empty size = no clip)
+        Rect rect;  // fill rectangle, or the active clip of a quad (empty size = no clip)
         bool clipped = false;
         Color4B color;
     };
@@ -51,7 +51,7 @@ public:
     void fill(const Rect& designRect, Color4B color) override;
     const std::vector<Item>& items() const { return items_; }
 
-private:
+  private:
     std::vector<Item> items_;
     std::vector<Rect> clips_;
 };

@@ -41,10 +41,6 @@ void ScrollView::setInnerContainerSize(Size s) {
     setScrollOffset(offset);
 }
 
-Size ScrollView::innerContainerSize() const {
-    return inner_->contentSize();
-}
-
 float ScrollView::lowestInnerY() const {
     return contentSize().height - inner_->contentSize().height;
 }

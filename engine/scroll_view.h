@@ -10,27 +10,26 @@
 namespace eng {
 
 class ScrollView : public Layout {
-public:
+  public:
     static std::unique_ptr<ScrollView> create();
-    void setContentSize(Size s) override;         // the view's size
+    void setContentSize(Size s) override;  // the view's size
     void setInnerContainerSize(Size s);
-    Size innerContainerSize() const;
     Layout* innerContainer() const { return inner_; }
     void setScrollBarEnabled(bool on) { scrollBar_ = on; }
     bool scrollBarEnabled() const { return scrollBar_; }
     void jumpToTop();
-    float scrollOffset() const;                   // 0 at the top, growing as the content moves up
-    void setScrollOffset(float offset);           // clamped to the scrollable range
+    float scrollOffset() const;          // 0 at the top, growing as the content moves up
+    void setScrollOffset(float offset);  // clamped to the scrollable range
     // Children added to the view go into its inner container, so they scroll with it.
     void adopt(std::unique_ptr<Node> child, int z, int tag) override;
 
-protected:
+  protected:
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;
     void onTouchEnded(Touch& touch) override;
     bool onDescendantTouch(TouchPhase phase, Widget& holder, Touch& touch) override;
 
-private:
+  private:
     void beginDrag(const Touch& touch);
     void dragTo(const Touch& touch, Widget* holder);
     float lowestInnerY() const;  // the inner container's y when its top is shown

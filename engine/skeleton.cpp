@@ -174,12 +174,6 @@ SkeletonSlot* Skeleton::findSlot(const std::string& name) {
     return nullptr;
 }
 
-std::vector<std::string> Skeleton::slotNames() const {
-    std::vector<std::string> names;
-    for (const auto& s : state_->slots) names.push_back(s.name);
-    return names;
-}
-
 std::vector<std::string> Skeleton::animationNames() const {
     std::vector<std::string> names;
     if (data_)

@@ -47,7 +47,6 @@ class Skeleton : public Node {
     std::vector<TrackEntry> queued(int track) const;
     // Null when there is no such slot (setting its alpha is then the caller's no-op).
     SkeletonSlot* findSlot(const std::string& name);
-    std::vector<std::string> slotNames() const;
     std::vector<std::string> animationNames() const;
     double animationDuration(const std::string& name) const;
     bool loaded() const;

@@ -10,7 +10,7 @@
 namespace eng {
 
 class Sprite : public Node {
-public:
+  public:
     static std::unique_ptr<Sprite> create(const std::string& file);
     // Changes the picture; the content size follows, everything else is kept.
     void setTexture(const std::string& file);
@@ -18,7 +18,7 @@ public:
     const Texture* texture() const { return texture_.get(); }
     void draw(Renderer& renderer, const Affine& world) override;
 
-private:
+  private:
     std::string file_;
     std::shared_ptr<Texture> texture_;
 };

@@ -20,7 +20,7 @@
 namespace eng {
 
 class Stage {
-public:
+  public:
     Stage(Platform& platform, Audio& audio);
     ~Stage();
     Stage(const Stage&) = delete;
@@ -34,13 +34,13 @@ public:
     // A request made by a touch or key handler, or by an action's callback or a schedule, takes effect
     // as that handler returns, at its time: the incoming scene runs the rest of that frame. Any other
     // (a host's) at the end of the coming frame. Of requests in one handler, the last one wins.
-    void runWithScene(ScenePtr scene);                  // the first scene, no transition
-    void replaceScene(ScenePtr scene, float fadeSeconds);   // black fade: out, then in
+    void runWithScene(ScenePtr scene);                         // the first scene, no transition
+    void replaceScene(ScenePtr scene, float fadeSeconds);      // black fade: out, then in
     void replaceAllScenes(ScenePtr scene, float fadeSeconds);  // also releases every covered scene
-    void pushScene(ScenePtr scene);   // covers (pauses) the running scene; a held touch is ended first
+    void pushScene(ScenePtr scene);  // covers (pauses) the running scene; a held touch is ended first
     void popScene();
-    void end();                       // the loop stops after this frame
-    Scene* runningScene() const;      // the top of the stack (the incoming scene during a fade)
+    void end();                   // the loop stops after this frame
+    Scene* runningScene() const;  // the top of the stack (the incoming scene during a fade)
     std::size_t stackDepth() const;
     bool inTransition() const;
     double transitionProgress() const;  // 0..1 while a fade runs
@@ -73,10 +73,10 @@ public:
     bool hasRenderView() const;
     void createRenderView(const std::string& name);
     const std::string& renderViewName() const;
-    Size screenSize() const;                 // pixels
-    void setDesignResolution(Size design);   // stretch to fill: each axis scaled on its own
+    Size screenSize() const;                // pixels
+    void setDesignResolution(Size design);  // stretch to fill: each axis scaled on its own
     bool hasDesignResolution() const;
-    Size visibleSize() const;                // the design size once set, else the screen size
+    Size visibleSize() const;  // the design size once set, else the screen size
     int platformCode() const;
     Platform& platform();
 
@@ -99,13 +99,17 @@ public:
     struct Impl;
     Impl& impl() { return *impl_; }
 
-private:
+  private:
     void endTouch(Vec2 design, bool cancelled);
     std::unique_ptr<Impl> impl_;
 };
 
 // Shorthands for the live stage's services.
-inline Random& random() { return Stage::get().random(); }
-inline Audio& audio() { return Stage::get().audio(); }
+inline Random& random() {
+    return Stage::get().random();
+}
+inline Audio& audio() {
+    return Stage::get().audio();
+}
 
 }  // namespace eng

@@ -13,13 +13,12 @@ namespace eng {
 enum class TouchEventType { Began, Moved, Ended, Cancelled };
 
 class Widget : public Node {
-public:
+  public:
     using TouchHandler = std::function<void(Node* sender, TouchEventType type)>;
     Widget();
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
     void setTouchEnabled(bool on) { touchEnabled_ = on; }
-    bool isTouchEnabled() const { return touchEnabled_; }
     void addTouchEventListener(TouchHandler handler) { handler_ = std::move(handler); }
     // Clipping widgets limit the drawing and the hit tests of their subtree to their own box.
     void setClippingEnabled(bool on) { clipping_ = on; }
@@ -31,7 +30,7 @@ public:
     virtual void cancelTouch();
     void visit(Renderer& renderer, const Affine& parentWorld) override;
 
-protected:
+  protected:
     enum class TouchPhase { Began, Moved, Ended };
     virtual bool onTouchBegan(Touch& touch);
     virtual void onTouchMoved(Touch& touch);
@@ -47,7 +46,7 @@ protected:
     void emit(TouchEventType type);
     bool touchActive_ = false;
 
-private:
+  private:
     void reportToAncestors(TouchPhase phase, Touch& touch);
     bool enabled_ = true;
     bool touchEnabled_ = false;

@@ -1,5 +1,7 @@
 // The game's whole state: plain process-wide globals, never saved. Scenes are built fresh on every
 // visit and hand choices on to later scenes through these. Main thread only.
+// The global names (`Device_Resosultion_Height`, `CSCENENO`, `ISMoreGame`, ...) are kept verbatim as
+// the platform side knows them: do not correct their spelling or case.
 #pragma once
 
 #include <cstddef>

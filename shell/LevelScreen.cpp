@@ -90,9 +90,25 @@ void LevelScreen::BuildCharacterChoice() {
         float slide;
         double blinkBefore, blinkAfter, lightBefore, lightAfter;
     };
-    const Look looks[3] = {{},
-                           {{84, 634}, {166, 370}, {166, 50}, 300, 1, 2, 0.5, 0.9},
-                           {{684, 134}, {166, 375}, {166, 49}, -300, 1.5, 1.5, 0.7, 0.7}};
+    const Look looks[3] = {
+        {},
+        {.pop = {84, 634},
+         .name = {166, 370},
+         .character = {166, 50},
+         .slide = 300,
+         .blinkBefore = 1,
+         .blinkAfter = 2,
+         .lightBefore = 0.5,
+         .lightAfter = 0.9},
+        {.pop = {684, 134},
+         .name = {166, 375},
+         .character = {166, 49},
+         .slide = -300,
+         .blinkBefore = 1.5,
+         .blinkAfter = 1.5,
+         .lightBefore = 0.7,
+         .lightAfter = 0.7},
+    };
     for (int i = 1; i <= 2; ++i) {
         const Look& look = looks[i];
         pop_[i] = Gen.GetSprite(this, 1, "LS_ChPop.png", look.pop);
@@ -214,7 +230,7 @@ void LevelScreen::onButtonClicked(Node* sender, TouchEventType type) {
     sender->runAction(Sequence({ShortPress(), Call([this] {
                                     if (CHARNO != 1 && CHARNO != 2) return;
                                     if (const char* name = SceneForPage(CHARNO, LEVEL)) {
-                                        // An activity not built yet opens nothing.
+                                        // An activity with no registered class opens nothing.
                                         ReplaceSceneFrom(this, FindSceneFactory(name), 0.5f);
                                     } else {
                                         ReplaceSceneFrom(this, &LevelScreen::createScene, 0.5f);

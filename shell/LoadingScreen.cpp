@@ -68,7 +68,8 @@ void LoadingScreen::ReplaceView(float) {
     if (!name) return;
     SceneMaker make = std::string(name) == "MainScreen" ? SceneMaker(&MainScreen::createScene)
                                                         : SceneMaker(FindSceneFactory(name));
-    // A scene not built yet opens nothing, like a level outside the table.
+    // A scene with no registered class (the shell alone, as in its own tests) opens nothing, like a
+    // level outside the table.
     if (!make) return;
     ReplaceSceneFrom(this, make, 0.5f);
 }

@@ -5,7 +5,7 @@
 # Without apt (not Debian or Ubuntu) it prints the packages to install by other means and fails.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config clang-14 libclang-rt-14-dev
+  build-essential cmake pkg-config clang-14 libclang-rt-14-dev clang-format-14
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
   libplist-dev nlohmann-json3-dev libstb-dev libx11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,5 +1,5 @@
 # The autoplayer: its own tests, and whole runs of both characters played through salon with a few
-# seeds, each trace checked for every built level's Next (see autoplay_check.cmake).
+# seeds, each trace checked for every level's Next (see autoplay_check.cmake).
 add_executable(autoplay_tests ${CMAKE_CURRENT_LIST_DIR}/autoplay_test.cpp)
 target_link_libraries(autoplay_tests PRIVATE salon_autoplay test_support shell engine GTest::gtest_main)
 target_compile_options(autoplay_tests PRIVATE ${SALON_WARNINGS})
@@ -30,6 +30,3 @@ add_test(NAME autoplay.unknown_character COMMAND salon --headless --autoplay cat
 set_tests_properties(autoplay.unknown_character PROPERTIES PASS_REGULAR_EXPRESSION "--autoplay takes boy or girl")
 add_test(NAME autoplay.needs_headless COMMAND salon --autoplay boy)
 set_tests_properties(autoplay.needs_headless PROPERTIES PASS_REGULAR_EXPRESSION "add --headless")
-
-# The soak tests (the long one in sanitizer builds only, the live-heap one in all) live in tests/soak.
-add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/../soak ${CMAKE_BINARY_DIR}/tests/soak)

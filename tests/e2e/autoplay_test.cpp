@@ -333,7 +333,7 @@ TEST(AutoplayRunWatch, ALoadingScreenThatStaysOrTheDressUpsNextEndsTheRun) {
     EXPECT_EQ(w.verdict(107, false), autoplay::RunWatch::Verdict::Going);
     EXPECT_EQ(w.verdict(108, true), autoplay::RunWatch::Verdict::Going);
     EXPECT_EQ(w.verdict(108, false), autoplay::RunWatch::Verdict::Done);
-    EXPECT_EQ(w.why(108, "the girl", ""), "played the girl's run up to level 3, which is not built yet");
+    EXPECT_EQ(w.why(108, "the girl", ""), "played the girl's run up to level 3, which opens no scene");
 
     autoplay::RunWatch d;
     d.note(0, "scene DressupView");

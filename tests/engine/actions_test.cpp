@@ -278,7 +278,9 @@ TEST_F(Actions, ActionsOnOneNodeUpdateInTheOrderTheyWereRun) {
     EXPECT_NEAR(n->scale(), 0.75, 1e-4);
     std::vector<int> order;
     for (int i = 0; i < 5; ++i)
-        sprite(std::string("m").append(std::to_string(i)))->runAction(eng::Call([&, i] { order.push_back(i); }));
+        sprite(std::string("m").append(std::to_string(i)))->runAction(eng::Call([&, i] {
+            order.push_back(i);
+        }));
     host.step();
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
 }

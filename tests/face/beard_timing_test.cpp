@@ -1,8 +1,9 @@
 // The beard style's whole chain against the clock, for a trimmed style and for the clean shave: every
 // wait from a step's finishing touch to the next arming, each step's target area, the tray tools'
 // rest points, the cut points and rub markers, each tool's probe offset and each step's count of
-// moves, spots or drops. The numbers are the scene's specification written out, not read back from
-// its tables; the clock runs in fixed steps, and one run goes at 240 frames a second.
+// moves, spots or drops. The numbers are written out by hand, not read back from the scene's tables,
+// so a wrong table entry fails here; the clock runs in fixed steps, and one run goes at 240 frames a
+// second.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,7 +13,7 @@
 
 #include "engine/audio.h"
 #include "tests/face/beard_support.h"
-#include "tests/face/twinkle_check.h"
+#include "tests/frame/twinkle_check.h"
 #include "tests/support/game/Timeline.h"
 
 namespace {

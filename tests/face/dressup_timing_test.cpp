@@ -1,7 +1,8 @@
 // The dress-up against the clock and against its own numbers, for both characters: the layout points,
 // the idle variety's 1 s and 3 s waits, the panels' slides, the pick guard, the Next button's entry,
 // and per category the item slots a pick shows and hides and the point its burst plays at. The slot
-// names and points are the scene's specification written out, not read back from its tables.
+// names and points are written out by hand, not read back from the scene's tables, so a wrong table
+// entry fails here.
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 // The facial's whole chain against the clock: every wait between one step's finishing touch and the
 // next step's arming, where each tool rests and where the target lies when its step is armed, the
-// spoon's drop points, the pour spots and the treatment's probe offsets. Every number here is the
-// scene's own specification, written out, not read back from the scene's tables; the clock runs in
-// fixed steps and one run goes at 240 frames a second to show the waits do not hang on the frame rate.
+// spoon's drop points, the pour spots and the treatment's probe offsets. Every number here is written
+// out by hand, not read back from the scene's tables, so a wrong table entry fails here; the clock runs
+// in fixed steps and one run goes at 240 frames a second to show the waits do not hang on the frame rate.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,8 +1,9 @@
 // The make-up's chain against the clock, at 60 and 240 frames a second: for each category the
 // panel's slide, the wait from a pick to the arming, the applicator's turn and rest points, the
 // spots and probe offsets, the 63 moves of a side, the flight home, the close with its sounds and the
-// next tray tool's rise, and the celebration after the fifth close. Every value is the scene's
-// specification written out; times are checked to the frame against node state and the sounds.
+// next tray tool's rise, and the celebration after the fifth close. Every value is written out by
+// hand, not read back from the scene's tables; times are checked to the frame against node state and
+// the sounds.
 #include <gtest/gtest.h>
 
 #include <array>

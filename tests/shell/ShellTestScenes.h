@@ -1,5 +1,5 @@
-// Stand-ins for the activity scenes the shell opens, so its tables can be tested whether or not the
-// real scenes are built: each registers under a class name and builds a plain, named scene.
+// Stand-ins for the activity scenes the shell opens, so its tables can be tested without the real
+// scenes: each registers under a class name and builds a plain, named scene.
 #pragma once
 
 #include <functional>

@@ -12,8 +12,8 @@
 #include "engine/geometry.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
-#include "frame/ActivityScene.h"
 #include "face/ItemPanels.h"
+#include "frame/ActivityScene.h"
 #include "tests/support/game/GameHost.h"
 
 // A point within 0.01 of (x, y).

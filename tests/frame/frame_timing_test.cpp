@@ -12,7 +12,7 @@
 #include "engine/stage.h"
 #include "frame/ActivityScene.h"
 #include "frame/WaterDrops.h"
-#include "tests/face/twinkle_check.h"
+#include "tests/frame/twinkle_check.h"
 #include "tests/support/game/GameHost.h"
 
 namespace {
