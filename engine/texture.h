@@ -29,9 +29,11 @@ namespace eng {
 //   lineleft               a thick line along the top of the left half's ellipse (flipped, the right one)
 //   face                   a filled ellipse with openings where the eyes (drawn behind it) lie
 //   dots                   a few small discs scattered over the picture
+//   roller1 .. roller6     one small roller at that one of six spots on the long hair's sides
 inline constexpr const char* kPlaceholderShapes[] = {
     "rect", "round", "ellipse", "frame", "text", "ring", "band", "hair", "longhair", "beard", "eyes", "ring2",
-    "pupils", "left", "right", "lidleft", "lidright", "lineleft", "face", "dots"};
+    "pupils", "left", "right", "lidleft", "lidright", "lineleft", "face", "dots",
+    "roller1", "roller2", "roller3", "roller4", "roller5", "roller6"};
 // clang-format on
 struct PlaceholderLook {
     std::string shape = "rect";
