@@ -30,10 +30,12 @@ namespace eng {
 //   face                   a filled ellipse with openings where the eyes (drawn behind it) lie
 //   dots                   a few small discs scattered over the picture
 //   roller1 .. roller6     one small roller at that one of six spots on the long hair's sides
+//   bandright              a band in the picture's right part, its left part empty (a hot cap that is
+//                          placed left of the head it covers)
 inline constexpr const char* kPlaceholderShapes[] = {
     "rect", "round", "ellipse", "frame", "text", "ring", "band", "hair", "longhair", "beard", "eyes", "ring2",
     "pupils", "left", "right", "lidleft", "lidright", "lineleft", "face", "dots",
-    "roller1", "roller2", "roller3", "roller4", "roller5", "roller6"};
+    "roller1", "roller2", "roller3", "roller4", "roller5", "roller6", "bandright"};
 // clang-format on
 struct PlaceholderLook {
     std::string shape = "rect";

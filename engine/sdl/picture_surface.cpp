@@ -176,12 +176,14 @@ void paintShape(SDL_Surface* s, const PlaceholderLook& look) {
         paintOvals(s, bold, {kWhole}, true, [&](double u, double v) { return !face.in(u, v); });
         return paintOvals(s, bold, {kWhole}, false);
     }
-    if (shape == "band") {
+    if (shape == "band" || shape == "bandright") {
         // A cap over the forehead: the top of the ellipse, closed by a line.
+        constexpr Oval kRightPart{0.65, 0.5, 0.35, 0.5};
+        const Oval& cap = shape == "band" ? kWhole : kRightPart;
         const double cut = 0.45;
-        paintOvals(s, bold, {kWhole}, true, [&](double, double v) { return v < cut; });
+        paintOvals(s, bold, {cap}, true, [&](double, double v) { return v < cut; });
         paint(s, bold.line,
-              [&](double u, double v) { return v < cut && v >= cut - bold.ev && kWhole.in(u, v); });
+              [&](double u, double v) { return v < cut && v >= cut - bold.ev && cap.in(u, v); });
         return;
     }
     if (shape == "round") {
@@ -199,7 +201,7 @@ enum class LabelAt { Middle, Top, None };
 
 LabelAt labelPlace(const std::string& shape, int w = 0, int h = 0) {
     if (shape == "frame" || shape == "ring" || shape == "hair" || shape == "longhair" || shape == "band" ||
-        shape == "beard")
+        shape == "bandright" || shape == "beard")
         return LabelAt::Top;
     if (shape.compare(0, 6, "roller") == 0) return LabelAt::None;  // six on one spot: no label
     // A large picture (a customer, a background) keeps its middle for what is drawn on it.
