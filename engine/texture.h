@@ -32,10 +32,12 @@ namespace eng {
 //   roller1 .. roller6     one small roller at that one of six spots on the long hair's sides
 //   bandright              a band in the picture's right part, its left part empty (a hot cap that is
 //                          placed left of the head it covers)
+//   smalleyes, smalllids   on a character-sized picture, two small eyes (or the lids above them) where
+//                          the level board's small girl has hers
 inline constexpr const char* kPlaceholderShapes[] = {
     "rect", "round", "ellipse", "frame", "text", "ring", "band", "hair", "longhair", "beard", "eyes", "ring2",
     "pupils", "left", "right", "lidleft", "lidright", "lineleft", "face", "dots",
-    "roller1", "roller2", "roller3", "roller4", "roller5", "roller6", "bandright"};
+    "roller1", "roller2", "roller3", "roller4", "roller5", "roller6", "bandright", "smalleyes", "smalllids"};
 // clang-format on
 struct PlaceholderLook {
     std::string shape = "rect";

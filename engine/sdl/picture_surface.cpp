@@ -111,6 +111,16 @@ bool paintRoller(SDL_Surface* s, Color4B fill, const std::string& shape) {
     return true;
 }
 
+// The level board's small girl: her eyes (or the lids above them) on a picture of her whole size.
+bool paintSmallEyes(SDL_Surface* s, Color4B fill, const std::string& shape) {
+    if (shape != "smalleyes" && shape != "smalllids") return false;
+    const bool lids = shape == "smalllids";
+    const double v = lids ? 0.245 : 0.27, ru = lids ? 0.075 : 0.07, rv = lids ? 0.025 : 0.03;
+    const Pens fine{fill, darker(fill), 2.0 / s->w, 2.0 / s->h};
+    paintOvals(s, fine, {Oval{0.4, v, ru, rv}, Oval{0.6, v, ru, rv}}, true);
+    return true;
+}
+
 // Two discs as tall as the picture, at the middles of its halves.
 void paintPupils(SDL_Surface* s, const Pens& p) {
     const double r = 0.5 * std::min(s->h, s->w / 2);
@@ -153,6 +163,7 @@ void paintShape(SDL_Surface* s, const PlaceholderLook& look) {
     if (shape == "pupils") return paintPupils(s, thin);
     if (shape == "dots") return paintDots(s, thin);
     if (paintRoller(s, look.color, shape)) return;
+    if (paintSmallEyes(s, look.color, shape)) return;
     if (shape == "hair") {
         // The hair around a face: a band over the forehead and locks down the sides, the face free.
         paintOvals(s, bold, {kWhole}, true,
@@ -203,7 +214,8 @@ LabelAt labelPlace(const std::string& shape, int w = 0, int h = 0) {
     if (shape == "frame" || shape == "ring" || shape == "hair" || shape == "longhair" || shape == "band" ||
         shape == "bandright" || shape == "beard")
         return LabelAt::Top;
-    if (shape.compare(0, 6, "roller") == 0) return LabelAt::None;  // six on one spot: no label
+    // rollers (six on one spot) and the small eyes carry no label
+    if (shape.compare(0, 6, "roller") == 0 || shape.compare(0, 5, "small") == 0) return LabelAt::None;
     // A large picture (a customer, a background) keeps its middle for what is drawn on it.
     if (shape != "text" && w >= 250 && h >= 250) return LabelAt::Top;
     if (shape == "eyes" || shape == "ring2" || shape == "pupils" || shape == "left" || shape == "right" ||
