@@ -29,9 +29,15 @@ namespace eng {
 //   lineleft               a thick line along the top of the left half's ellipse (flipped, the right one)
 //   face                   a filled ellipse with openings where the eyes (drawn behind it) lie
 //   dots                   a few small discs scattered over the picture
+//   roller1 .. roller6     one small roller at that one of six spots on the long hair's sides
+//   bandright              a band in the picture's right part, its left part empty (a hot cap that is
+//                          placed left of the head it covers)
+//   smalleyes, smalllids   on a character-sized picture, two small eyes (or the lids above them) where
+//                          the level board's small girl has hers
 inline constexpr const char* kPlaceholderShapes[] = {
     "rect", "round", "ellipse", "frame", "text", "ring", "band", "hair", "longhair", "beard", "eyes", "ring2",
-    "pupils", "left", "right", "lidleft", "lidright", "lineleft", "face", "dots"};
+    "pupils", "left", "right", "lidleft", "lidright", "lineleft", "face", "dots",
+    "roller1", "roller2", "roller3", "roller4", "roller5", "roller6", "bandright", "smalleyes", "smalllids"};
 // clang-format on
 struct PlaceholderLook {
     std::string shape = "rect";

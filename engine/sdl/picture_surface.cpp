@@ -97,6 +97,30 @@ void paintDots(SDL_Surface* s, const Pens& p) {
     }
 }
 
+// A roller on a hair-sized picture: a short rounded bar at one of six spots down the hair's sides
+// (three on the left, top to bottom, then three on the right), so six rollers read as six.
+bool paintRoller(SDL_Surface* s, Color4B fill, const std::string& shape) {
+    if (shape.size() != 7 || shape.compare(0, 6, "roller") != 0 || shape[6] < '1' || shape[6] > '6')
+        return false;
+    constexpr double spots[6][2] = {{0.28, 0.33}, {0.24, 0.47}, {0.22, 0.61},
+                                    {0.68, 0.32}, {0.73, 0.47}, {0.72, 0.61}};
+    const auto& at = spots[shape[6] - '1'];
+    const Oval bar{at[0], at[1], 0.11, 0.045};
+    const Pens fine{fill, darker(fill), 3.0 / s->w, 3.0 / s->h};  // a hair-sized outline would fill it
+    paintOvals(s, fine, {bar}, true);
+    return true;
+}
+
+// The level board's small girl: her eyes (or the lids above them) on a picture of her whole size.
+bool paintSmallEyes(SDL_Surface* s, Color4B fill, const std::string& shape) {
+    if (shape != "smalleyes" && shape != "smalllids") return false;
+    const bool lids = shape == "smalllids";
+    const double v = lids ? 0.245 : 0.27, ru = lids ? 0.075 : 0.07, rv = lids ? 0.025 : 0.03;
+    const Pens fine{fill, darker(fill), 2.0 / s->w, 2.0 / s->h};
+    paintOvals(s, fine, {Oval{0.4, v, ru, rv}, Oval{0.6, v, ru, rv}}, true);
+    return true;
+}
+
 // Two discs as tall as the picture, at the middles of its halves.
 void paintPupils(SDL_Surface* s, const Pens& p) {
     const double r = 0.5 * std::min(s->h, s->w / 2);
@@ -138,6 +162,8 @@ void paintShape(SDL_Surface* s, const PlaceholderLook& look) {
     }
     if (shape == "pupils") return paintPupils(s, thin);
     if (shape == "dots") return paintDots(s, thin);
+    if (paintRoller(s, look.color, shape)) return;
+    if (paintSmallEyes(s, look.color, shape)) return;
     if (shape == "hair") {
         // The hair around a face: a band over the forehead and locks down the sides, the face free.
         paintOvals(s, bold, {kWhole}, true,
@@ -161,12 +187,14 @@ void paintShape(SDL_Surface* s, const PlaceholderLook& look) {
         paintOvals(s, bold, {kWhole}, true, [&](double u, double v) { return !face.in(u, v); });
         return paintOvals(s, bold, {kWhole}, false);
     }
-    if (shape == "band") {
+    if (shape == "band" || shape == "bandright") {
         // A cap over the forehead: the top of the ellipse, closed by a line.
+        constexpr Oval kRightPart{0.65, 0.5, 0.35, 0.5};
+        const Oval& cap = shape == "band" ? kWhole : kRightPart;
         const double cut = 0.45;
-        paintOvals(s, bold, {kWhole}, true, [&](double, double v) { return v < cut; });
+        paintOvals(s, bold, {cap}, true, [&](double, double v) { return v < cut; });
         paint(s, bold.line,
-              [&](double u, double v) { return v < cut && v >= cut - bold.ev && kWhole.in(u, v); });
+              [&](double u, double v) { return v < cut && v >= cut - bold.ev && cap.in(u, v); });
         return;
     }
     if (shape == "round") {
@@ -184,8 +212,10 @@ enum class LabelAt { Middle, Top, None };
 
 LabelAt labelPlace(const std::string& shape, int w = 0, int h = 0) {
     if (shape == "frame" || shape == "ring" || shape == "hair" || shape == "longhair" || shape == "band" ||
-        shape == "beard")
+        shape == "bandright" || shape == "beard")
         return LabelAt::Top;
+    // rollers (six on one spot) and the small eyes carry no label
+    if (shape.compare(0, 6, "roller") == 0 || shape.compare(0, 5, "small") == 0) return LabelAt::None;
     // A large picture (a customer, a background) keeps its middle for what is drawn on it.
     if (shape != "text" && w >= 250 && h >= 250) return LabelAt::Top;
     if (shape == "eyes" || shape == "ring2" || shape == "pupils" || shape == "left" || shape == "right" ||

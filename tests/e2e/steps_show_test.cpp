@@ -20,6 +20,7 @@
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/sprite.h"
 #include "frame/ActivityScene.h"
+#include "hair/HairSpa.h"
 #include "tests/e2e/pixel_difference.h"
 
 namespace {
@@ -39,6 +40,8 @@ struct Row {
     const char* invisible;    // non-null: the step changes nothing a player sees, and why
     int markers = 0;          // > 0: the region is around rub markers 1..markers, not the target
     double settle = kSettle;  // how long after completion the picture is taken
+    bool poured = false;      // the region is around the blob this bottle tap pours onto the hair
+    int nth = 0;              // > 0: the row holds for that completion of the step alone (1 the first)
 };
 
 // clang-format off
@@ -56,10 +59,23 @@ const std::vector<Row> kTable = {
     {"BoyHairColor", 3, {}, nullptr, 0, 2.0},
     {"BoyHairColor", 4, {}, nullptr, 0, 2.0},
     {"BoyHairColor", 8, {}, nullptr, 0, 1.4},  // before the pop-up closes
+    {"BoyFacial", 9, {}, nullptr, 0, 2.0},
+    {"BoyFacial", 11, {}, nullptr, 0, 2.0},
+    {"BoyFacial", 12, {}, nullptr, 0, 2.0},
+    {"BoyFacial", 13, {}, nullptr, 0, 2.0},
+    {"GirlHairColor", 3, {}, nullptr, 0, 2.0},
+    {"GirlHairColor", 4, {}, nullptr, 0, 2.0},
+    {"GirlHairColor", 8, {}, nullptr, 0, 1.4},
     {"GirlFacial", 2, {}, nullptr, 0, 2.0},
     {"GirlFacial", 4, {}, nullptr, 0, 2.0},
     {"GirlFacial", 11, {}, nullptr, 0, 2.0},
     {"GirlFacial", 14, {}, nullptr, 0, 2.0},
+    // each bottle tap pours a blob onto the hair beside the bottle: it has grown 1.1 s after the tap
+    {"BoyHairSpa", 31, {}, nullptr, 0, 1.2, true},
+    {"BoyHairSpa", 33, {}, nullptr, 0, 1.2, true},
+    {"GirlHairSpa", 31, {}, nullptr, 0, 1.2, true},
+    {"GirlHairSpa", 33, {}, nullptr, 0, 1.2, true},
+    {"GirlHairSpa", 35, {}, nullptr, 0, 1.2},
     // invisible by design
     {"BoyFaceSpa", 1, {}, "the boy shows no stray brow hairs (all at opacity 0): the tweezer has nothing to pluck"},
     {"BoyFaceSpa", 10, {}, "a tap on the gel tube: its work shows at the gel taps on the face that follow"},
@@ -67,26 +83,34 @@ const std::vector<Row> kTable = {
     {"BoyBeardStyle", 10, {}, "a tap on the gel tube: its work shows at the gel taps on the face that follow"},
     {"GirlHairCut", 7, {}, "a tap on the gel tube: its work shows at the gel taps on the hair that follow"},
     {"BoyHairSpa", 3, {}, "the conditioner is carried to the hair: its work shows at the bottle taps that follow"},
+    {"GirlHairSpa", 3, {}, "the conditioner is carried to the hair: its work shows at the bottle taps that follow"},
     {"GirlHairStyle", 32, {}, "in part by design: a side's three sections hang 5 to 15 units apart, so the "
                               "second and third add little to the first"},
     {"BoyFaceSpa", 6, {}, "the steamer's work is its steam, a particle that stops as the step ends"},
+    {"BoyHairSpa", 5, {}, "the boy's dryer only counts its moves on the bar: the towel has dried his hair already, "
+                          "and the hot cap coming in shows the step is over"},
+    {"GirlHairStyle", 33, {}, "the first side's pull only carries the curler across; the curls show on the hair "
+                              "when the second side is done", 0, kSettle, false, 1},
+    // the scene's water drops only glint now and then (each shows for half a second, then fades), so
+    // drops the spray brings or a towel or the dryer takes away show or not by the moment
+    {"BoyHairStyle", 1, {}, "the spray's drops on the hair only glint now and then: see above"},
+    {"BoyHairStyle", 2, {}, "the dryer takes away drops that only glint now and then: see above"},
+    {"BoyBeardStyle", 9, {}, "the towel dries drops that only glint now and then: see above"},
     {"BoyHairColor", 31, {}, "the colour pick: its colour shows in the bowl's layers and on the hair later"},
-    // not yet clear enough with the placeholder looks: left open
-    {"BoyHairStyle", 2, {}, "PENDING: the change under the spray is small once its drops are left out"},
-    {"GirlHairStyle", 33, {}, "PENDING: the second curl pull's change is small"},
-    {"BoyHairSpa", 5, {}, "PENDING: the dryer's end is not yet told apart from the wet hair"},
-    {"BoyHairSpa", 31, {}, "PENDING: the third shampoo tap adds little to the foam already shown"},
-    {"BoyHairSpa", 33, {}, "PENDING: the first conditioner drop is small"},
-    {"BoyHairStyle", 5, {}, "PENDING: the first side's change is small"},
-    {"GirlHairStyle", 3, {}, "PENDING: the second comb stroke's change is small"},
-    {"GirlHairStyle", 5, {}, "PENDING: the last comb's change is small"},
+    {"GirlHairColor", 31, {}, "the colour pick: its colour shows in the bowl's layers and on the hair later"},
+    {"BoyFacial", 2, {}, "the face-pack pick: its ingredients show in the bowl as they are added"},
 };
 // clang-format on
 
-const Row* rowFor(const std::string& scene, int step) {
-    for (const Row& r : kTable)
-        if (scene == r.scene && step == r.step) return &r;
-    return nullptr;
+// The row for the nth completion of a step in its activity: one for that completion, else one for all.
+const Row* rowFor(const std::string& scene, int step, int nth) {
+    const Row* any = nullptr;
+    for (const Row& r : kTable) {
+        if (scene != r.scene || step != r.step) continue;
+        if (r.nth == nth) return &r;
+        if (r.nth == 0 && !any) any = &r;
+    }
+    return any;
 }
 
 struct Result {
@@ -164,9 +188,29 @@ class StepWatch {
                 py(std::min(a.y, b.y)) - py(std::max(a.y, b.y))};
     }
 
+    // The blob that the next tap of a bottle step pours, as a layer box once it has grown.
+    eng::Rect pouredBlob(ActivityScene* layer, int step) {
+        auto* spa = dynamic_cast<HairSpa*>(layer);
+        const int k = taps_[step] + 1;
+        if (!spa || k > (step == 31 ? 3 : 2)) return {};
+        eng::Sprite* blob = step == 31 ? spa->shampooBlob(k) : spa->conditionerBlob(k);
+        const eng::Size size = blob->contentSize();
+        const eng::Vec2 at = blob->position();
+        const eng::Vec2 a = layer->convertToNodeSpace(
+            blob->parent()->convertToWorldSpace({at.x - size.width / 2, at.y - size.height / 2}));
+        const eng::Vec2 b = layer->convertToNodeSpace(
+            blob->parent()->convertToWorldSpace({at.x + size.width / 2, at.y + size.height / 2}));
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+
     eng::Rect regionOf(ActivityScene* layer, int step) {
-        const Row* row = rowFor(layer->className(), step);
+        const Row* row = rowFor(layer->className(), step, taps_[step] + 1);
         if (row && row->region.size.width > 0) return row->region;
+        if (row && row->poured) {
+            const eng::Rect box = pouredBlob(layer, step);
+            return {box.origin.x - kMargin, box.origin.y - kMargin, box.size.width + 2 * kMargin,
+                    box.size.height + 2 * kMargin};
+        }
         // A rubbing step's work lies under its rub markers (rows say so), any other's at its target.
         eng::Rect box = layer->targetArea()->boundingBox();  // the target and markers lie on the layer
         if (row && row->markers) {
@@ -183,6 +227,7 @@ class StepWatch {
         if (layer != layer_) {
             layer_ = layer;
             armed_.clear();
+            taps_.clear();
         }
         if (state == kStepArmed) {
             Armed a;
@@ -194,6 +239,7 @@ class StepWatch {
             return;
         }
         auto it = armed_.find(step);
+        if (state == kStepDone) ++taps_[step];
         if (state != kStepDone || it == armed_.end()) return;
         Pending p;
         p.result.scene = layer->className();
@@ -202,7 +248,7 @@ class StepWatch {
         p.result.doneAt = time;
         p.result.region = it->second.region;
         p.settle = kSettle;
-        if (const Row* row = rowFor(p.result.scene, step)) {
+        if (const Row* row = rowFor(p.result.scene, step, taps_[step])) {
             p.result.invisible = row->invisible;
             p.settle = row->settle;
         }
@@ -236,6 +282,7 @@ class StepWatch {
     eng::OffscreenCanvas canvas_{kCanvasW, kCanvasH};
     const void* layer_ = nullptr;
     std::map<int, Armed> armed_;
+    std::map<int, int> taps_;  // steps done so far in this activity, by step
     std::vector<Pending> pending_;
     std::vector<Result> results_;
 };
@@ -288,12 +335,11 @@ TEST(StepShots, OneForEachDoneStepAndOneAsTheActivityIsLeft) {
     EXPECT_EQ(replay::stepShotName(5.5, "", 31, 10), "0005.500s_scene_step31_state10.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(SceneReplays, StepsShow,
-                         ::testing::Values("boy_facespa", "boy_beardstyle", "boy_hairspa", "boy_hairstyle",
-                                           "boy_haircolor", "girl_facial_recipe4", "girl_haircut",
-                                           "girl_hairstyle", "girl_makeup"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    SceneReplays, StepsShow,
+    ::testing::Values("boy_facial", "boy_facespa", "boy_beardstyle", "boy_beard_cleanshave", "boy_hairspa",
+                      "boy_hairstyle", "boy_haircolor", "boy_style_colour_spa", "girl_facial_recipe4",
+                      "girl_hairspa", "girl_haircut", "girl_haircolor", "girl_hairstyle", "girl_makeup"),
+    [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
