@@ -211,6 +211,11 @@ void paint(SDL_Surface* s, Color4B color, const Region& region) {
     }
 }
 
+// A shape given only by its pixel test, each pixel tested (slow on large pictures: give it runs).
+void paint(SDL_Surface* s, Color4B color, std::function<bool(double u, double v)> inside) {
+    paint(s, color, pixelsWhere(std::move(inside)));
+}
+
 // An ellipse in the box (cu, cv) +- (ru, rv) of the unit picture, grown (or shrunk) by `by` of it.
 struct Oval {
     double cu, cv, ru, rv;
@@ -281,6 +286,12 @@ void paintOvals(SDL_Surface* s, const Pens& p, std::initializer_list<Oval> ovals
     };
     if (filled) paint(s, p.fill, inAny(0));
     paint(s, p.line, inAny(0) - inAny(1));
+}
+
+// The same with `keep` given by its pixel test, each pixel tested.
+[[maybe_unused]] void paintOvals(SDL_Surface* s, const Pens& p, std::initializer_list<Oval> ovals,
+                                 bool filled, std::function<bool(double u, double v)> keep) {
+    paintOvals(s, p, ovals, filled, pixelsWhere(std::move(keep)));
 }
 
 // A few small discs, at the same spots in every picture of the look.
@@ -427,10 +438,10 @@ void writeLabel(SDL_Surface* s, const Texture& texture, LabelFont& font) {
 void paintUnknown(SDL_Surface* s) {
     const int w = s->w, h = s->h;
     paint(s, {255, 0, 255, 255}, whole());
-    paint(s, {0, 0, 0, 255}, pixelsWhere([&](double u, double v) {
-              double band = 1.5 / std::max(1, std::min(w, h));
-              return onBorder(u, v, 1.0 / w, 1.0 / h) || std::abs(u - v) < band || std::abs(u + v - 1) < band;
-          }));
+    paint(s, {0, 0, 0, 255}, [&](double u, double v) {
+        double band = 1.5 / std::max(1, std::min(w, h));
+        return onBorder(u, v, 1.0 / w, 1.0 / h) || std::abs(u - v) < band || std::abs(u + v - 1) < band;
+    });
 }
 
 SurfacePtr loadPng(const Texture& texture, WarnedFiles& warned) {
