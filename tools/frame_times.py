@@ -52,18 +52,23 @@ def main():
     for scene, fs in runs:
         steady = sorted(x["gap"] for x in fs)
         print(f"  {scene:<16} {len(fs):5d} frames, median {steady[len(steady) // 2]:5.1f} ms, "
-              f"longest {describe(worst(fs))}")
+              f"95 % within {steady[int(0.95 * (len(steady) - 1))]:5.1f} ms, longest {describe(worst(fs))}")
     print("longest frame at each scene change:")
-    over = False
+    over = changes_over = False
     for i in range(1, len(runs)):
         before, after = runs[i - 1][1][-1], runs[i][1][0]
         window = [f for f in frames if before["t"] <= f["t"] <= after["t"] + a.after]
         w = worst(window)
-        over |= w["gap"] > a.limit
-        print(f"  {runs[i - 1][0]} -> {runs[i][0]}: {describe(w)}")
+        changes_over |= w["gap"] > a.limit
+        # The most time a frame of the change spent making pictures, apart from its drawing.
+        busiest = max(window, key=lambda f: f["pictures"])
+        print(f"  {runs[i - 1][0]} -> {runs[i][0]}: {describe(w)}; most pictures in a frame "
+              f"{busiest['pictures']:.1f} ms")
     longest = worst(frames)
-    over |= longest["gap"] > a.limit
+    over = changes_over or longest["gap"] > a.limit
     print(f"longest frame of the run: {describe(longest)} [{longest['scene']}]")
+    if len(runs) > 1:
+        print(f"limit {a.limit:.0f} ms at the scene changes: {'exceeded' if changes_over else 'held'}")
     print(f"limit {a.limit:.0f} ms: {'exceeded' if over else 'held'}")
     return 1 if over else 0
 

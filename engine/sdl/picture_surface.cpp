@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/sdl/label_font_file.h"
 
@@ -30,14 +33,187 @@ Color4B darker(Color4B c) {
     return {std::uint8_t(c.r * 3 / 5), std::uint8_t(c.g * 3 / 5), std::uint8_t(c.b * 3 / 5), 255};
 }
 
-// Sets every pixel for which inside(u, v) holds: the pixel centre relative to 0..1, v down.
-void paint(SDL_Surface* s, Color4B color, const std::function<bool(double, double)>& inside) {
+// A shape is painted a row at a time: for each row, the runs of pixels it covers, each run filled at
+// once. A run is found from the shape's outline worked out for the row and then checked, pixel by
+// pixel, only at its two ends against the shape's own test of a pixel centre (u, v relative to 0..1,
+// v down), so that exactly the pixels that pass the test are painted, at a few tests a row.
+
+// Pixels x0 .. x1 - 1 of a row.
+struct Span {
+    int x0 = 0, x1 = 0;
+};
+// The runs of a row, left to right, apart from each other.
+using Spans = std::vector<Span>;
+
+// The row being painted: its index, the v of its pixel centres, and the picture's size.
+struct Row {
+    int w, h, y;
+    double v;
+};
+
+double columnU(int x, int w) {
+    return (x + 0.5) / w;
+}
+
+// The pixels of a shape, row by row: `runs` puts the row's runs into `out` (which comes empty).
+class Region {
+  public:
+    using Runs = std::function<void(const Row&, Spans& out)>;
+    explicit Region(Runs runs) : runs_(std::move(runs)) {}
+    void runs(const Row& row, Spans& out) const { runs_(row, out); }
+
+  private:
+    Runs runs_;
+};
+
+// Sorts runs and joins those that touch or overlap.
+void normalise(Spans& s) {
+    std::sort(s.begin(), s.end(), [](Span a, Span b) { return a.x0 < b.x0; });
+    std::size_t n = 0;
+    for (Span r : s) {
+        if (r.x1 <= r.x0) continue;
+        if (n > 0 && r.x0 <= s[n - 1].x1)
+            s[n - 1].x1 = std::max(s[n - 1].x1, r.x1);
+        else
+            s[n++] = r;
+    }
+    s.resize(n);
+}
+
+// The pixels in both, in either, in the first but not the second.
+Region operator&(const Region& a, const Region& b) {
+    return Region([a, b, sa = Spans{}, sb = Spans{}](const Row& row, Spans& out) mutable {
+        sa.clear(), sb.clear();
+        a.runs(row, sa);
+        if (sa.empty()) return;
+        b.runs(row, sb);
+        std::size_t j = 0;
+        for (Span r : sa)
+            for (std::size_t k = j; k < sb.size() && sb[k].x0 < r.x1; ++k) {
+                if (sb[k].x1 <= r.x0) {
+                    j = k + 1;
+                    continue;
+                }
+                out.push_back({std::max(r.x0, sb[k].x0), std::min(r.x1, sb[k].x1)});
+            }
+    });
+}
+
+Region operator|(const Region& a, const Region& b) {
+    return Region([a, b](const Row& row, Spans& out) {
+        a.runs(row, out);
+        b.runs(row, out);
+        normalise(out);
+    });
+}
+
+Region operator-(const Region& a, const Region& b) {
+    return Region([a, b, sa = Spans{}, sb = Spans{}](const Row& row, Spans& out) mutable {
+        sa.clear(), sb.clear();
+        a.runs(row, sa);
+        if (sa.empty()) return;
+        b.runs(row, sb);
+        std::size_t j = 0;
+        for (Span r : sa) {
+            int x = r.x0;
+            while (j < sb.size() && sb[j].x1 <= x) ++j;
+            for (std::size_t k = j; k < sb.size() && sb[k].x0 < r.x1; ++k) {
+                if (sb[k].x0 > x) out.push_back({x, sb[k].x0});
+                x = std::max(x, sb[k].x1);
+            }
+            if (x < r.x1) out.push_back({x, r.x1});
+        }
+    });
+}
+
+Region whole() {
+    return Region([](const Row& row, Spans& out) { out.push_back({0, row.w}); });
+}
+
+// Whole rows, where rowInside(v) holds.
+Region rowsWhere(std::function<bool(double v)> rowInside) {
+    return Region([rowInside](const Row& row, Spans& out) {
+        if (rowInside(row.v)) out.push_back({0, row.w});
+    });
+}
+
+// Whole columns, where columnInside(u) holds (tested once a column, on the first row).
+Region columnsWhere(std::function<bool(double u)> columnInside) {
+    return Region([columnInside, w = -1, cols = Spans{}](const Row& row, Spans& out) mutable {
+        if (w != row.w) {
+            w = row.w;
+            cols.clear();
+            for (int x = 0; x < w; ++x)
+                if (columnInside(columnU(x, w))) cols.push_back({x, x + 1});
+            normalise(cols);
+        }
+        out.insert(out.end(), cols.begin(), cols.end());
+    });
+}
+
+// Any pixel where inside(u, v) holds, each pixel tested: for small pictures and shapes with no outline
+// worked out.
+Region pixelsWhere(std::function<bool(double u, double v)> inside) {
+    return Region([inside](const Row& row, Spans& out) {
+        for (int x = 0; x < row.w; ++x)
+            if (inside(columnU(x, row.w), row.v)) out.push_back({x, x + 1});
+        normalise(out);
+    });
+}
+
+// The one run of a row where inside(x) holds, for a shape that covers a single run of every row
+// (an ellipse, a rounded rectangle) and, where it covers any pixel of the row, covers one of those
+// next to column `middle`. `from` and `to` are where its outline puts the ends (pixel centres); only
+// the pixels near them are tested.
+template <class Inside>
+void oneRun(const Row& row, Inside inside, double middle, double from, double to, Spans& out) {
+    const int last = row.w - 1;
+    auto column = [&](double x) { return int(std::clamp(x, -1.0, double(row.w))); };
+    int seed = -1;
+    const int m = std::clamp(column(std::floor(middle)), 0, last);
+    for (int c : {m, m + 1, m - 1, m + 2})
+        if (c >= 0 && c <= last && inside(c)) {
+            seed = c;
+            break;
+        }
+    if (seed < 0) {
+        // Too small for the outline to say where its middle lies: test every pixel.
+        if (row.w <= 16)
+            for (int x = 0; x <= last; ++x)
+                if (inside(x)) {
+                    seed = x;
+                    break;
+                }
+        if (seed < 0) return;
+    }
+    int a = std::clamp(column(std::ceil(from)), 0, seed);
+    if (inside(a))
+        while (a > 0 && inside(a - 1)) --a;
+    else
+        while (!inside(a)) ++a;
+    int b = std::clamp(column(std::floor(to)), seed, last);
+    if (inside(b))
+        while (b < last && inside(b + 1)) ++b;
+    else
+        while (!inside(b)) --b;
+    out.push_back({a, b + 1});
+}
+
+// Paints the region's pixels in one colour.
+void paint(SDL_Surface* s, Color4B color, const Region& region) {
     const std::uint32_t value = argb(color);
+    Spans runs;
     for (int y = 0; y < s->h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if (inside((x + 0.5) / s->w, (y + 0.5) / s->h)) row[x] = value;
+        runs.clear();
+        region.runs({s->w, s->h, y, (y + 0.5) / s->h}, runs);
+        for (Span r : runs) std::fill(row + r.x0, row + r.x1, value);
     }
+}
+
+// A shape given only by its pixel test, each pixel tested (slow on large pictures: give it runs).
+void paint(SDL_Surface* s, Color4B color, std::function<bool(double u, double v)> inside) {
+    paint(s, color, pixelsWhere(std::move(inside)));
 }
 
 // An ellipse in the box (cu, cv) +- (ru, rv) of the unit picture, grown (or shrunk) by `by` of it.
@@ -48,6 +224,17 @@ struct Oval {
         if (a <= 0 || b <= 0) return false;
         double du = (u - cu) / a, dv = (v - cv) / b;
         return du * du + dv * dv <= 1;
+    }
+    Region area(double byU = 0, double byV = 0) const {
+        return Region([o = *this, byU, byV](const Row& row, Spans& out) {
+            const double a = o.ru + byU, b = o.rv + byV;
+            if (a <= 0 || b <= 0) return;
+            const double dv = (row.v - o.cv) / b;
+            const double half = dv * dv < 1 ? a * std::sqrt(1 - dv * dv) : 0;
+            auto inside = [&](int x) { return o.in(columnU(x, row.w), row.v, byU, byV); };
+            oneRun(row, inside, o.cu * row.w - 0.5, (o.cu - half) * row.w - 0.5, (o.cu + half) * row.w - 0.5,
+                   out);
+        });
     }
 };
 
@@ -64,8 +251,21 @@ bool inRoundRect(double u, double v, int w, int h, int inset) {
     return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
 }
 
+Region roundRect(int inset) {
+    return Region([inset](const Row& row, Spans& out) {
+        auto inside = [&](int x) { return inRoundRect(columnU(x, row.w), row.v, row.w, row.h, inset); };
+        // Its straight sides as the outline: the corners' rows are found by the tests at the ends.
+        oneRun(row, inside, (row.w - 1) / 2.0, inset - 0.5, row.w - inset - 0.5, out);
+    });
+}
+
 bool onBorder(double u, double v, double tu, double tv) {
     return u < tu || v < tv || u > 1 - tu || v > 1 - tv;
+}
+
+Region border(double tu, double tv) {
+    return rowsWhere([tv](double v) { return v < tv || v > 1 - tv; }) |
+           columnsWhere([tu](double u) { return u < tu || u > 1 - tu; });
 }
 
 struct Pens {
@@ -75,15 +275,23 @@ struct Pens {
 
 // Fill where `area` holds, then the outline where `area` holds but not shrunk by the outline.
 void paintOvals(SDL_Surface* s, const Pens& p, std::initializer_list<Oval> ovals, bool filled,
-                const std::function<bool(double, double)>& keep = {}) {
-    auto inAny = [&](double u, double v, double by) {
-        for (const Oval& o : ovals)
-            if (o.in(u, v, -by * p.eu, -by * p.ev)) return true;
-        return false;
+                const std::optional<Region>& keep = {}) {
+    auto inAny = [&](double by) {
+        std::optional<Region> any;
+        for (const Oval& o : ovals) {
+            Region one = o.area(-by * p.eu, -by * p.ev);
+            any = any ? *any | one : one;
+        }
+        return keep ? *any & *keep : *any;
     };
-    if (filled) paint(s, p.fill, [&](double u, double v) { return inAny(u, v, 0) && (!keep || keep(u, v)); });
-    paint(s, p.line,
-          [&](double u, double v) { return inAny(u, v, 0) && !inAny(u, v, 1) && (!keep || keep(u, v)); });
+    if (filled) paint(s, p.fill, inAny(0));
+    paint(s, p.line, inAny(0) - inAny(1));
+}
+
+// The same with `keep` given by its pixel test, each pixel tested.
+[[maybe_unused]] void paintOvals(SDL_Surface* s, const Pens& p, std::initializer_list<Oval> ovals,
+                                 bool filled, std::function<bool(double u, double v)> keep) {
+    paintOvals(s, p, ovals, filled, pixelsWhere(std::move(keep)));
 }
 
 // A few small discs, at the same spots in every picture of the look.
@@ -139,8 +347,7 @@ void paintShape(SDL_Surface* s, const PlaceholderLook& look) {
         const int thick = std::clamp(std::min(w, h) / 12, 2, 12);  // furniture frames stay thin
         Color4B line = look.color;
         line.a = 255;
-        paint(s, line,
-              [&](double u, double v) { return onBorder(u, v, double(thick) / w, double(thick) / h); });
+        paint(s, line, border(double(thick) / w, double(thick) / h));
         return;
     }
     if (shape == "ellipse") return paintOvals(s, thin, {kWhole}, true);
@@ -148,7 +355,7 @@ void paintShape(SDL_Surface* s, const PlaceholderLook& look) {
         // A customer: the eyes, which lie behind the face picture, show through two openings.
         paintOvals(s, thin, {kWhole}, true);
         const Oval holes[] = {{0.39, 0.5, 0.1, 0.04}, {0.61, 0.5, 0.1, 0.04}};
-        paint(s, {0, 0, 0, 0}, [&](double u, double v) { return holes[0].in(u, v) || holes[1].in(u, v); });
+        paint(s, {0, 0, 0, 0}, holes[0].area() | holes[1].area());
         return;
     }
     if (shape == "ring") return paintOvals(s, bold, {kWhole}, false);
@@ -158,7 +365,7 @@ void paintShape(SDL_Surface* s, const PlaceholderLook& look) {
     if (shape == "right") return paintOvals(s, thin, {kRightHalf}, true);
     if (shape == "lidleft" || shape == "lidright") {
         const Oval& o = shape == "lidleft" ? kLeftHalf : kRightHalf;
-        return paintOvals(s, thin, {o}, true, [](double, double v) { return v < 0.5; });
+        return paintOvals(s, thin, {o}, true, rowsWhere([](double v) { return v < 0.5; }));
     }
     if (shape == "pupils") return paintPupils(s, thin);
     if (shape == "dots") return paintDots(s, thin);
@@ -167,24 +374,25 @@ void paintShape(SDL_Surface* s, const PlaceholderLook& look) {
     if (shape == "hair") {
         // The hair around a face: a band over the forehead and locks down the sides, the face free.
         paintOvals(s, bold, {kWhole}, true,
-                   [](double u, double v) { return v < 0.3 || std::abs(u - 0.5) > 0.27; });
+                   rowsWhere([](double v) { return v < 0.3; }) |
+                       columnsWhere([](double u) { return std::abs(u - 0.5) > 0.27; }));
         return paintOvals(s, bold, {kWhole}, false);
     }
     if (shape == "lineleft")  // a thick line along the upper lid, wider than the lashes drawn over it
-        return paintOvals(s, thin, {kLeftHalf}, true, [](double, double v) { return v < 0.3; });
+        return paintOvals(s, thin, {kLeftHalf}, true, rowsWhere([](double v) { return v < 0.3; }));
     if (shape == "beard") {
         // A beard around the chin: the bottom of the ellipse, the mouth and cheeks above it free.
-        auto chin = [](double, double v) { return v > 0.6; };
+        const Region chin = rowsWhere([](double v) { return v > 0.6; });
         paintOvals(s, bold, {kWhole}, true, chin);
         paintOvals(s, bold, {kWhole}, false, chin);
         paint(s, bold.line,
-              [&](double u, double v) { return v > 0.6 && v <= 0.6 + bold.ev && kWhole.in(u, v); });
+              rowsWhere([&](double v) { return v > 0.6 && v <= 0.6 + bold.ev; }) & kWhole.area());
         return;
     }
     if (shape == "longhair") {
         // Long hair: all of it but an opening for the face, so it also lies beside and below the chin.
         const Oval face{0.5, 0.45, 0.26, 0.17};
-        paintOvals(s, bold, {kWhole}, true, [&](double u, double v) { return !face.in(u, v); });
+        paintOvals(s, bold, {kWhole}, true, whole() - face.area());
         return paintOvals(s, bold, {kWhole}, false);
     }
     if (shape == "band" || shape == "bandright") {
@@ -192,18 +400,17 @@ void paintShape(SDL_Surface* s, const PlaceholderLook& look) {
         constexpr Oval kRightPart{0.65, 0.5, 0.35, 0.5};
         const Oval& cap = shape == "band" ? kWhole : kRightPart;
         const double cut = 0.45;
-        paintOvals(s, bold, {cap}, true, [&](double, double v) { return v < cut; });
-        paint(s, bold.line,
-              [&](double u, double v) { return v < cut && v >= cut - bold.ev && cap.in(u, v); });
+        paintOvals(s, bold, {cap}, true, rowsWhere([&](double v) { return v < cut; }));
+        paint(s, bold.line, rowsWhere([&](double v) { return v < cut && v >= cut - bold.ev; }) & cap.area());
         return;
     }
     if (shape == "round") {
-        paint(s, thin.line, [&](double u, double v) { return inRoundRect(u, v, w, h, 0); });
-        paint(s, thin.fill, [&](double u, double v) { return inRoundRect(u, v, w, h, edge); });
+        paint(s, thin.line, roundRect(0));
+        paint(s, thin.fill, roundRect(edge));
         return;
     }
-    paint(s, thin.line, [](double, double) { return true; });
-    paint(s, thin.fill, [&](double u, double v) { return !onBorder(u, v, thin.eu, thin.ev); });
+    paint(s, thin.line, whole());
+    paint(s, thin.fill, whole() - border(thin.eu, thin.ev));
 }
 
 // Where a look's name is written: in the middle, along the top (outlines, whose middle shows what lies
@@ -259,7 +466,7 @@ void writeLabel(SDL_Surface* s, const Texture& texture, LabelFont& font) {
 // A small square in magenta with a black cross: a name nobody knows.
 void paintUnknown(SDL_Surface* s) {
     const int w = s->w, h = s->h;
-    paint(s, {255, 0, 255, 255}, [](double, double) { return true; });
+    paint(s, {255, 0, 255, 255}, whole());
     paint(s, {0, 0, 0, 255}, [&](double u, double v) {
         double band = 1.5 / std::max(1, std::min(w, h));
         return onBorder(u, v, 1.0 / w, 1.0 / h) || std::abs(u - v) < band || std::abs(u + v - 1) < band;
