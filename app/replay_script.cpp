@@ -52,8 +52,13 @@ std::vector<std::string_view> words(std::string_view line) {
 // A word as the messages show it: whole when short, else its start and its length.
 std::string quote(std::string_view w) {
     constexpr std::size_t kShown = 24;
-    if (w.size() <= kShown) return "'" + std::string(w) + "'";
-    return "'" + std::string(w.substr(0, kShown)) + "...' (" + std::to_string(w.size()) + " characters)";
+    // Built by appends: GCC 12 at -O3 falsely warns (-Wrestrict) on "'" + std::string.
+    std::string quoted("'");
+    if (w.size() <= kShown) return quoted.append(w).append("'");
+    return quoted.append(w.substr(0, kShown))
+        .append("...' (")
+        .append(std::to_string(w.size()))
+        .append(" characters)");
 }
 
 // The line without its comment: from a '#' that starts the line or follows a space or tab.
