@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -359,9 +361,17 @@ void writeWav(const std::string& path) {
     std::fclose(f);
 }
 
+// A folder of this process's own for quiet.wav: tests run as processes side by side, and one that
+// rewrote a shared file while another loads it would make that one's sound fail.
+std::string ownSoundFolder() {
+    const std::string folder = ::testing::TempDir() + "/salon_sounds_" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
 TEST(SdlAudioMixer, IdsForEverySoundAndHarmlessStops) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string folder = ::testing::TempDir();
+    const std::string folder = ownSoundFolder();
     writeWav(folder + "/quiet.wav");
     const std::string oldRoot = eng::resourceRoot();
     eng::setResourceRoot(folder);
@@ -394,8 +404,9 @@ TEST(SdlAudioMixer, EverySoundPlaysAtItsOwnVolume) {
         std::string saved = eng::resourceRoot();
         QuietRoot() {
             setenv("SDL_AUDIODRIVER", "dummy", 1);
-            writeWav(::testing::TempDir() + "/quiet.wav");
-            eng::setResourceRoot(::testing::TempDir());
+            const std::string folder = ownSoundFolder();
+            writeWav(folder + "/quiet.wav");
+            eng::setResourceRoot(folder);
         }
         ~QuietRoot() { eng::setResourceRoot(saved); }
     } root;
