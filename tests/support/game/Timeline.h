@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -114,11 +113,19 @@ class Timeline {
         previous_ = gh_.stage().afterEvent;
         gh_.stage().afterEvent = [this](double at) {
             if (previous_) previous_(at);
-            Sample(at);
+            SampleBursts(at);
         };
-        Sample(gh_.now());
+        // The frame reports every step change as it is made, several in one handler if need be; only
+        // the scene under test (the running layer) counts.
+        ActivityScene::SetStepObserver([this](const ActivityScene& s, int n, int state) {
+            if (&s == scene()) changes_.push_back({gh_.stage().time(), n, state});
+        });
+        SampleBursts(gh_.now());
     }
-    ~Timeline() { gh_.stage().afterEvent = previous_; }
+    ~Timeline() {
+        ActivityScene::SetStepObserver(nullptr);
+        gh_.stage().afterEvent = previous_;
+    }
     Timeline(const Timeline&) = delete;
     Timeline& operator=(const Timeline&) = delete;
 
@@ -166,19 +173,9 @@ class Timeline {
     }
 
   private:
-    void Sample(double at) {
+    void SampleBursts(double at) {
         ActivityScene* s = scene();
         if (!s) return;
-        if (s != scene_) {  // a new scene or a new instance starts from its own states
-            scene_ = s;
-            for (int n = 1; n <= ActivityScene::kSteps; ++n) states_[n] = s->StepState(n);
-        }
-        for (int n = 1; n <= ActivityScene::kSteps; ++n) {
-            const int now = s->StepState(n);
-            if (now == states_[n]) continue;
-            states_[n] = now;
-            changes_.push_back({at, n, now});
-        }
         for (eng::Node* c : s->children()) {
             auto* p = dynamic_cast<eng::ParticleEffect*>(c);
             if (!p || p->tag() == kSeenBurst || p->file().rfind("EventParticle", 0) != 0) continue;
@@ -189,8 +186,6 @@ class Timeline {
 
     gametest::GameHost& gh_;
     std::function<void(double)> previous_;
-    ActivityScene* scene_ = nullptr;
-    std::array<int, ActivityScene::kSteps + 1> states_{};
     std::vector<Change> changes_;
     std::vector<Burst> bursts_;
     double mark_ = 0;
